@@ -1,0 +1,56 @@
+// The program-wide state the procedures share. Tests run a procedure on a Program of their own.
+#pragma once
+
+#include "common/fixed_text.h"
+#include "dos/file_system.h"
+#include "dos/text_file.h"
+#include "frame/ui/ui.h"
+#include "pc/console.h"
+#include "settings/config_record.h"
+#include "unzip/dialog_memory.h"
+#include "zip/dialog_memory.h"
+#include "zip/option_state.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace frame {
+
+struct Program {
+    Program(pc::Console& c, dos::FileSystem& f) : console(c), fs(f), ui(c), TEXT_FILE(f) {}
+
+    pc::Console& console;
+    dos::FileSystem& fs;
+    ui::Ui ui;
+
+    // Start-up and end of run.
+    qix::FixedText<40> START_DIR;
+    qix::FixedText<40> ARG_DIR;
+    qix::FixedText<40> CFG_FILE_NAME;
+    std::uint8_t CUR_OPTION = 0;
+    qix::FixedText<120> CMD_LINE;
+    qix::FixedText<12> BROWSE_SPEC;
+    std::uint8_t TMP_BAT_COUNT = 0;
+    qix::FixedText<40> TEXT_FILE_NAME;
+    qix::FixedText<255> TEXT_LINE;
+    dos::TextFile TEXT_FILE;
+
+    // Settings: the working copies, and the record buffer touched only while the file is
+    // read or written.
+    settings::ConfigRecord cfg;
+    settings::ConfigRecord record;
+    std::uint8_t& BROWSE_SORT() { return cfg.SORT; }
+    std::uint8_t& BROWSE_WIDE() { return cfg.EXTEND; }
+    std::uint8_t& BROWSE_HIDE() { return cfg.HIDSYS; }
+    qix::FixedText<3>& AUTH_SWITCH() { return cfg.AUTHENT; }
+
+    // The command builders.
+    zip::OptionState opt;
+    zip::DialogMemory zipdlg;
+    unzip::DialogMemory unzipdlg;
+
+    // The file browser in its picking role; until it exists it hands nothing back.
+    std::function<void(Program&)> DIRECT = [](Program&) {};
+};
+
+} // namespace frame

@@ -1,0 +1,60 @@
+// The look of the system's windows as element lists: frames with double horizontal and
+// single vertical lines, a title over skipped cells, and black shadows.
+#pragma once
+
+#include "frame/ui/paint_text.h"
+#include "frame/ui/screen_def.h"
+
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// A frame on rows [row, row+rows) and columns [col, col+cols), the title painted at
+// title_col of the top line (with the cells under it skipped in the border). With bottom
+// false the sides run to the last row and no bottom border is drawn.
+inline std::vector<Element> frame_box(int row, int col, int rows, int cols, int colour,
+                                      std::string_view title = {}, int title_col = 0,
+                                      bool bottom = true, int title_colour = UNDER) {
+    std::vector<Element> out;
+    const int inner = cols - 2;
+    std::string top(1, cp::FRAME_TOP_LEFT);
+    if (title.empty()) {
+        top += rep(cp::DOUBLE_HORIZONTAL, inner);
+    } else {
+        const int before = title_col - col - 1;
+        const int after = inner - before - static_cast<int>(title.size());
+        top += rep(cp::DOUBLE_HORIZONTAL, before) + skip(static_cast<int>(title.size())) +
+               rep(cp::DOUBLE_HORIZONTAL, after);
+    }
+    top += cp::FRAME_TOP_RIGHT;
+    out.push_back(Paint{row, col, colour, top});
+    const int side_rows = bottom ? rows - 2 : rows - 1;
+    const std::string side =
+        std::string(1, cp::SINGLE_VERTICAL) + skip(inner) + std::string(1, cp::SINGLE_VERTICAL);
+    if (side_rows > 0) out.push_back(Paint{row + 1, col, colour, side, side_rows});
+    if (bottom) {
+        out.push_back(Paint{row + rows - 1, col, colour,
+                            std::string(1, cp::FRAME_BOTTOM_LEFT) +
+                                rep(cp::DOUBLE_HORIZONTAL, inner) +
+                                std::string(1, cp::FRAME_BOTTOM_RIGHT)});
+    }
+    if (!title.empty())
+        out.push_back(Paint{row, title_col, title_colour == UNDER ? colour : title_colour,
+                            std::string(title)});
+    return out;
+}
+
+// A shadow right of and below a box at (row, col) of rows x cols: one column to the right
+// from the box's second row down, one row below from its third column to its right edge + 1.
+inline std::vector<Element> shadow(int row, int col, int rows, int cols, char ch) {
+    return {Paint{row + 1, col + cols, 0x00, std::string(1, ch), rows - 1},
+            Paint{row + rows, col + 2, 0x00, rep(ch, cols - 1)}};
+}
+
+// Appends b's elements to a.
+inline void append(std::vector<Element>& a, std::vector<Element> b) {
+    a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+}
+
+} // namespace ui

@@ -1,0 +1,100 @@
+// The user-interface layer: opens screen definitions, draws their elements and runs their
+// input. Procedures own their screens and call these operations around ACCEPT_INPUT.
+#pragma once
+
+#include "frame/ui/screen_def.h"
+#include "pc/console.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// An opened (or openable) instance of a definition; the engine keeps its placement and,
+// for a window, the cells it covers.
+class Screen {
+  public:
+    explicit Screen(ScreenDef def);
+    ~Screen();
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const ScreenDef& def() const { return def_; }
+    ScreenDef& def() { return def_; }
+    int top() const { return top_; } // screen position of the top-left corner, once opened
+    int left() const { return left_; }
+
+  private:
+    friend class Ui;
+    ScreenDef def_;
+    int top_ = 1, left_ = 1, rows_ = 25, cols_ = 80;
+    std::vector<pc::Cell> saved_;
+    std::vector<std::uint8_t> under_; // colours under the screen when it was opened
+    bool open_ = false;
+};
+
+// Reads the help file: given the name from SET_HELP_FILE, returns its bytes, or nullopt when
+// it cannot be opened as named nor in the directories of PATH.
+using HelpFileReader = std::function<std::optional<std::string>(const std::string& name)>;
+
+class Ui {
+  public:
+    explicit Ui(pc::Console& console);
+    ~Ui();
+
+    pc::Console& console() { return console_; }
+    pc::TextScreen& cells() { return console_.screen(); }
+    void set_help_reader(HelpFileReader reader) { help_reader_ = std::move(reader); }
+
+    void OPEN_SCREEN(Screen& s);
+    void CLOSE_SCREEN(Screen& s);
+    // Field ranges are input-field numbers; with no range, every field of the current screen
+    // (text and picture fields included).
+    void SHOW_FIELDS(int first = 0, int last = 0);
+    void STORE_FIELDS(int first = 0, int last = 0);
+    void CLEAR_FIELDS(int first = 0, int last = 0);
+    void SELECT_FIELD(int field);
+    void SELECT_FIELD_RELATIVE(int delta);
+    void ACCEPT_INPUT();
+    int LAST_FIELD() const { return last_field_; }
+    int LAST_CHOICE() const { return last_choice_; }
+    int LAST_KEY() const { return last_key_; }
+    int FIELD_COUNT() const;
+    int CURRENT_FIELD() const;
+    void ALERT_KEYS(int first, int last);
+    void ALERT_KEYS(int key) { ALERT_KEYS(key, key); }
+    void ALERT_KEYS(); // empties the list
+    void SHOW_TEXT(int row, int col, std::string_view text);
+    void BLANK_AREA(int row, int col, int rows, int cols);
+    void BLANK_AREA(); // the whole screen
+    void SET_COLOUR(std::optional<int> fg, std::optional<int> bg = {},
+                    std::optional<int> border = {});
+    void SET_COLOUR(); // back to each screen's own colours
+    void SET_BLINK();
+    void PLACE_CURSOR(int row, int col);
+    void PLACE_CURSOR(); // hides it
+    void SCROLL_AREA(int row, int col, int rows, int cols, int count = 1);
+    int WAIT_KEY();
+    int PEEK_KEY();
+    void BEEP(int hertz = 150, int hundredths = 16);
+    void SET_HELP_FILE(std::string_view name, std::string_view topic = {});
+    void PUT_KB(std::string_view text);
+
+    // The current screen (top of the stack), or null.
+    Screen* current() const;
+
+  private:
+    struct Impl;
+    pc::Console& console_;
+    std::unique_ptr<Impl> impl_;
+    HelpFileReader help_reader_;
+    int last_field_ = 0;
+    int last_choice_ = 0;
+    int last_key_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,15 @@
+// Start-up, the main menu and the end of the run.
+#pragma once
+
+#include "frame/program.h"
+
+namespace frame {
+
+void INIT(Program& p);
+void PRODX(Program& p);
+void MMENU(Program& p);
+// Deletes the run's list files; with CUR_OPTION 99 also saves the run-time settings and
+// returns to the start directory.
+void THEEND(Program& p);
+
+} // namespace frame

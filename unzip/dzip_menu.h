@@ -1,0 +1,10 @@
+#pragma once
+
+#include "frame/program.h"
+
+namespace unzip {
+
+// The unzip option menu: builds and runs a PKUNZIP command.
+void DZIP_MENU(frame::Program& p);
+
+} // namespace unzip

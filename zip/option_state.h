@@ -10,6 +10,9 @@
 
 namespace zip {
 
+// Stands for each character of a password wherever one is shown.
+constexpr char PASSWORD_PLACEHOLDER = '*';
+
 struct OptionEntry {
     qix::FixedText<50> FRAGMENT;
     std::uint8_t SELECTED = 0;
@@ -17,7 +20,7 @@ struct OptionEntry {
 
 struct OptionState {
     std::array<OptionEntry, 27> OPTION_TABLE{}; // entries 1..26; [0] unused
-    qix::FixedText<37> CMD_PREFIX;
+    qix::FixedText<48> CMD_PREFIX; // the longest program path (37) and "PKZIP -^ -!" fit whole
     qix::FixedText<70> CMD_SHOW1;
     qix::FixedText<70> CMD_SHOW2; // 50 characters on the zip side, 70 on the unzip side
     qix::FixedText<40> ZIP_NAME;

@@ -3,7 +3,11 @@
 
 #include "common/fixed_text.h"
 
+#include <array>
+
 namespace zip {
+
+using Mark = qix::FixedText<1>; // the check mark or a blank
 
 struct DialogMemory {
     qix::FixedText<40> TEMP_PATH_TEXT;
@@ -14,6 +18,15 @@ struct DialogMemory {
     qix::FixedText<1> LABEL_DRIVE;
     qix::FixedText<8> DATE_TEXT; // mm/dd/yy
     qix::FixedText<6> SPEC_DATE_TEXT;
+    // The marks of the multi-choice dialogs: they outlast the dialogs and CLEAR_OPTIONS;
+    // only switching an option off through its dialog blanks some of them.
+    std::array<Mark, 2> MASK_MARK;      // M: MASK, D: Do Not Mask
+    std::array<Mark, 3> ATTRIBUTE_MARK; // H, S, R of MASK_UNMASK
+    std::array<Mark, 2> INCLUDE_MARK;   // Y, N of HID_SYS
+    std::array<Mark, 2> HID_SYS_MARK;   // H, S of HID_SYS
+    std::array<Mark, 2> DISPLAY_MARK;   // B: Brief, A: Additional of TECH_COM
+    std::array<Mark, 6> SORT_MARK;      // O, N, E, P, S, D
+    std::array<Mark, 2> REVERSE_MARK;   // Yes, No
 };
 
 } // namespace zip

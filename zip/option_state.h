@@ -34,7 +34,12 @@ struct OptionState {
     std::uint8_t UNZIP_SIDE = 0;
     std::uint8_t FROM_LISTER = 0;
     std::uint8_t EXCLUDE_PICK = 0;
-    std::array<char, 27> MARK{}; // mark cell of entry n: the check mark or a blank
+    // Mark cell of entry n: the check mark or a blank; blank before the first composition.
+    std::array<char, 27> MARK = [] {
+        std::array<char, 27> m;
+        m.fill(' ');
+        return m;
+    }();
 
     OptionEntry& entry(int n) { return OPTION_TABLE[static_cast<std::size_t>(n)]; }
 };

@@ -1,0 +1,60 @@
+// SHOW_ERR: the error box with the text of the last-error code.
+#include "os/show_err.h"
+
+#include "common/fixed_text.h"
+#include "frame/ui/paint_text.h"
+
+namespace os {
+
+namespace {
+
+constexpr int BOX_COLOUR = 0x4F;   // white on red
+constexpr int TITLE_COLOUR = 0x74; // red on light grey
+constexpr int MESSAGE_WIDTH = 37;
+
+// 5 x 47, placed where screens without a position go; a plain screen, so closing it leaves
+// the box on the display until the caller draws there again.
+ui::ScreenDef error_box(qix::TextRef message) {
+    using ui::cp::FULL_BLOCK;
+    using ui::cp::LOWER_HALF;
+    using ui::cp::UPPER_HALF;
+    const std::string side = std::string(1, FULL_BLOCK) + ui::skip(43) + FULL_BLOCK;
+    return ui::ScreenDef{
+        .kind = ui::Kind::Plain,
+        .colour = BOX_COLOUR,
+        .rows = 5,
+        .cols = 47,
+        .help = "ERR",
+        .elements =
+            {
+                ui::Paint{1, 2, BOX_COLOUR, ui::rep(LOWER_HALF, 45)},
+                ui::Paint{1, 17, TITLE_COLOUR, " Error Message "},
+                ui::Paint{2, 2, BOX_COLOUR, side, 3},
+                ui::TextField{3, 6, BOX_COLOUR, MESSAGE_WIDTH, message},
+                ui::Paint{5, 2, BOX_COLOUR, ui::rep(UPPER_HALF, 45)},
+            },
+    };
+}
+
+// The text cut to the field and centred in it.
+std::string centred(std::string_view text) {
+    text = text.substr(0, MESSAGE_WIDTH);
+    return std::string((MESSAGE_WIDTH - text.size()) / 2, ' ') + std::string(text);
+}
+
+} // namespace
+
+void show_error_box(ui::Ui& ui, std::string_view text) {
+    qix::FixedText<MESSAGE_WIDTH> message(centred(text));
+    ui::Screen box(error_box(message.ref()));
+    ui.OPEN_SCREEN(box);
+    ui.BEEP();
+    ui.WAIT_KEY();
+    ui.CLOSE_SCREEN(box);
+}
+
+void SHOW_ERR(ui::Ui& ui, dos::FileSystem& fs) {
+    show_error_box(ui, error_text(fs.error()));
+}
+
+} // namespace os

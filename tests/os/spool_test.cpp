@@ -60,7 +60,7 @@ class Spool : public ::testing::Test {
 TEST_F(Spool, WithoutAResidentSpoolerIs5AndQueuesNothing) {
     tree.file("A.TXT", "text");
     script("bin/lp", "#!/bin/sh\necho queued >> " + tree.path("lp.log") + "\n", false);
-    for (const std::string lp : {tree.path("bin/lp"), tree.path("bin/none")}) {
+    for (const std::string& lp : {tree.path("bin/lp"), tree.path("bin/none")}) {
         setenv("QIX_LP", lp.c_str(), 1);
         EXPECT_FALSE(dos::print_spooler().resident());
         fs.set_error(0);

@@ -5,6 +5,9 @@
 
 namespace frame {
 
+// CUR_OPTION while the program is ending through the main menu.
+constexpr std::uint8_t LEAVING_PROGRAM = 99;
+
 void INIT(Program& p);
 void PRODX(Program& p);
 void MMENU(Program& p);

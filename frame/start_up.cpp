@@ -1,0 +1,93 @@
+#include "frame/start_up.h"
+
+#include "frame/command_tail.h"
+#include "frame/main_screens.h"
+#include "os/services.h"
+#include "settings/settings_file.h"
+#include "settings/setup.h"
+
+#include <string>
+
+namespace frame {
+
+namespace {
+
+void clear_screen(Program& p) {
+    p.ui.SET_COLOUR(7, 0);
+    p.ui.BLANK_AREA();
+    p.ui.SET_COLOUR();
+}
+
+// The six fields that change while the program runs; the rest of the record stays as stored.
+void save_run_time_settings(Program& p) {
+    settings::SettingsFile file(p.fs, p.CFG_FILE_NAME, p.record);
+    file.open();
+    file.read_first();
+    p.record.SORT = p.BROWSE_SORT();
+    p.record.EXTEND = p.BROWSE_WIDE();
+    p.record.HIDSYS = p.BROWSE_HIDE();
+    p.record.AUTHENT = p.AUTH_SWITCH();
+    p.record.DESTPTH = p.cfg.DESTPTH;
+    p.record.OPT = p.cfg.OPT;
+    file.write_current();
+    file.close();
+}
+
+} // namespace
+
+void INIT(Program& p) {
+    p.START_DIR.clear();
+    p.ARG_DIR.clear();
+    p.CFG_FILE_NAME.clear();
+    p.CUR_OPTION = 0;
+    p.CMD_LINE.clear();
+    p.BROWSE_SPEC.clear();
+    p.TMP_BAT_COUNT = 0;
+    p.TEXT_FILE_NAME.clear();
+    p.TEXT_LINE.clear();
+    p.cfg = {};
+    p.record = {};
+    p.opt = {};
+    p.zipdlg = {};
+    p.unzipdlg = {};
+    PRODX(p);
+}
+
+void PRODX(Program& p) {
+    p.TMP_BAT_COUNT = 0;
+    clear_screen(p);
+    ui::Screen background(background_screen());
+    p.ui.OPEN_SCREEN(background);
+    p.START_DIR = p.fs.current_dir();
+    p.ARG_DIR = program_argument(p.fs, os::COMMAND_LINE());
+    if (!p.ARG_DIR.blank()) p.fs.change_dir(p.ARG_DIR.clip());
+    p.CFG_FILE_NAME = qix::cat(p.ARG_DIR, "QIXCFG.DAT");
+
+    settings::SettingsFile file(p.fs, p.CFG_FILE_NAME, p.record);
+    file.open();
+    if (p.fs.error() == dos::err::FILE_NOT_FOUND) {
+        settings::SETUP(p);
+        if (p.TMP_BAT_COUNT == 1) return;
+    }
+    file.read_first();
+    p.cfg = p.record;
+    file.close();
+
+    p.fs.change_dir(p.START_DIR.clip());
+    p.ui.SET_HELP_FILE(p.cfg.HPTH.clip());
+    MMENU(p);
+}
+
+void THEEND(Program& p) {
+    for (int n = 1; n <= p.TMP_BAT_COUNT; ++n) {
+        p.TEXT_FILE_NAME = "QIXTMP" + std::to_string(n) + ".BAT";
+        p.TEXT_FILE.close();
+        p.TEXT_FILE.remove(p.TEXT_FILE_NAME.clip());
+    }
+    if (p.CUR_OPTION != LEAVING_PROGRAM) return;
+    p.fs.change_dir(p.cfg.SAV_PTH.clip());
+    save_run_time_settings(p);
+    p.fs.change_dir(p.START_DIR.clip());
+}
+
+} // namespace frame

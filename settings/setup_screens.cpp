@@ -1,0 +1,70 @@
+#include "settings/setup_screens.h"
+
+#include "frame/ui/look.h"
+
+#include <string>
+
+namespace settings {
+
+namespace {
+
+using namespace ui;
+
+constexpr int WINDOW = 0x1F;
+constexpr int PROMPT = 0x1E;
+constexpr int EDITING = 0x30;
+constexpr int PATH_FIELD = entry::REQUIRED | entry::UPPER | entry::LEFT_JUSTIFY;
+
+Entry field(int row, int col, int width, qix::TextRef var, int attrs) {
+    return Entry{row, col, UNDER, EDITING, width, var, attrs, ""};
+}
+
+} // namespace
+
+ScreenDef program_setup_screen(ConfigRecord& cfg) {
+    ScreenDef s{Kind::Window, UNDER, 22, 65, 2, 9, "SETUP", {}};
+    auto& e = s.elements;
+    e.push_back(Fill{2, 2, 19, 62, WINDOW});
+    append(e, frame_box(1, 1, 21, 64, WINDOW, " Program Setup ", 26));
+    append(e, shadow(1, 1, 21, 64, cp::FULL_BLOCK));
+    e.push_back(Paint{2, 3, PROMPT, "Enter the full path where"});
+    e.push_back(Paint{2, 29, PROMPT, "Korvel Zip Assistant is located..."});
+    e.push_back(Paint{6, 6, PROMPT, "Enter the full path where PKZIP programs are located..."});
+    e.push_back(
+        Paint{10, 4, PROMPT, "Enter the full path where a temporary file may be placed..."});
+    e.push_back(Paint{14, 8, PROMPT, "Enter the full path where QIX.BAT may be placed..."});
+    e.push_back(Paint{18, 11, PROMPT, "Enter the viewer to be used to view files..."});
+    e.push_back(Placeholder{});
+    e.push_back(field(4, 19, 28, cfg.SAV_PTH.ref(), PATH_FIELD));
+    e.push_back(field(8, 18, 30, cfg.ZPTH.ref(), PATH_FIELD));
+    e.push_back(field(12, 18, 30, cfg.TMPATH.ref(), PATH_FIELD));
+    e.push_back(field(16, 18, 30, cfg.QIXPTH.ref(), PATH_FIELD));
+    e.push_back(field(20, 18, 30, cfg.VIEWER.ref(), entry::UPPER | entry::LEFT_JUSTIFY));
+    e.push_back(Placeholder{});
+    return s;
+}
+
+ScreenDef conversion_setup_screen(ConfigRecord& cfg) {
+    ScreenDef s{Kind::Window, UNDER, 22, 70, 1, 7, "SET2", {}};
+    auto& e = s.elements;
+    e.push_back(Fill{1, 1, 21, 69, WINDOW});
+    append(e, frame_box(1, 1, 21, 69, 0x00, " Conversion Setup ", 26, true, WINDOW));
+    append(e, shadow(1, 1, 21, 69, cp::FULL_BLOCK));
+    e.push_back(Paint{2, 3, PROMPT, "Enter the full path, filename, and needed parameters of the"});
+    e.push_back(
+        Paint{3, 3, PROMPT, "compression program. Enter the extension of the compressed files."});
+    for (int k = 1; k <= 8; ++k) {
+        e.push_back(Paint{3 + 2 * k, 10, PROMPT, "Program #" + std::to_string(k)});
+        e.push_back(Paint{4 + 2 * k, 10, PROMPT, "Ext #" + std::to_string(k)});
+    }
+    e.push_back(Placeholder{});
+    for (int k = 1; k <= 8; ++k) {
+        ConfigRecord::Converter& c = cfg.conv[static_cast<std::size_t>(k - 1)];
+        e.push_back(field(3 + 2 * k, 22, 40, c.NAME.ref(), entry::LEFT_JUSTIFY));
+        e.push_back(field(4 + 2 * k, 22, 3, c.EXTN.ref(), entry::UPPER | entry::LEFT_JUSTIFY));
+    }
+    e.push_back(Placeholder{});
+    return s;
+}
+
+} // namespace settings

@@ -1,0 +1,203 @@
+#include "pc/key_decoder.h"
+
+#include "pc/key_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace pc::key;
+using pc::DecodedKey;
+
+} // namespace
+
+namespace pc {
+void PrintTo(const DecodedKey& d, std::ostream* os) {
+    *os << "{status " << d.status << ", key " << d.key << ", length " << d.length << "}";
+}
+} // namespace pc
+
+namespace {
+
+struct Row {
+    const char* bytes;
+    int key;
+};
+
+// Every form a key arrives in, as whole reads: one key per row, all bytes used.
+const Row KEY_ROWS[] = {
+    // single bytes
+    {"\r", ENTER},
+    {"\n", CTRL_ENTER},
+    {"\t", TAB},
+    {"\x7f", BACKSPACE},
+    {"\b", BACKSPACE},
+    {"a", 'a'},
+    {"Z", 'Z'},
+    {" ", ' '},
+    {"\x01", 1},
+    {"\x1a", 26},
+    // cursor keys: CSI and application mode SS3
+    {"\x1b[A", UP},
+    {"\x1b[B", DOWN},
+    {"\x1b[C", RIGHT},
+    {"\x1b[D", LEFT},
+    {"\x1bOA", UP},
+    {"\x1bOB", DOWN},
+    {"\x1bOC", RIGHT},
+    {"\x1bOD", LEFT},
+    // Home and End in their four forms
+    {"\x1b[H", HOME},
+    {"\x1bOH", HOME},
+    {"\x1b[1~", HOME},
+    {"\x1b[7~", HOME},
+    {"\x1b[F", END},
+    {"\x1bOF", END},
+    {"\x1b[4~", END},
+    {"\x1b[8~", END},
+    {"\x1b[2~", INS},
+    {"\x1b[3~", DEL},
+    {"\x1b[5~", PGUP},
+    {"\x1b[6~", PGDN},
+    {"\x1b[Z", SHIFT_TAB},
+    // F1-F4: SS3 P-S, rxvt CSI 11~-14~, Linux console CSI [A-[D, kitty CSI P-S
+    {"\x1bOP", F1},
+    {"\x1bOQ", F2},
+    {"\x1bOR", F3},
+    {"\x1bOS", F4},
+    {"\x1b[11~", F1},
+    {"\x1b[12~", F2},
+    {"\x1b[13~", F3},
+    {"\x1b[14~", F4},
+    {"\x1b[[A", F1},
+    {"\x1b[[B", F2},
+    {"\x1b[[C", F3},
+    {"\x1b[[D", F4},
+    {"\x1b[[E", F5},
+    {"\x1b[P", F1},
+    {"\x1b[S", F4},
+    // F5-F10
+    {"\x1b[15~", F5},
+    {"\x1b[17~", F6},
+    {"\x1b[18~", F7},
+    {"\x1b[19~", F8},
+    {"\x1b[20~", F9},
+    {"\x1b[21~", F10},
+    // modified keys, xterm style
+    {"\x1b[1;5H", CTRL_HOME},
+    {"\x1b[1;5F", CTRL_END},
+    {"\x1b[5;5~", CTRL_PGUP},
+    {"\x1b[6;5~", CTRL_PGDN},
+    {"\x1b[1;5D", CTRL_LEFT},
+    {"\x1b[1;5C", CTRL_RIGHT},
+    {"\x1b[1;2P", SHIFT_F1},
+    {"\x1b[1;5P", CTRL_F1},
+    {"\x1b[1;3P", ALT_F1},
+    {"\x1b[15;2~", SHIFT_F1 + 4},
+    {"\x1b[21;5~", CTRL_F1 + 9},
+    {"\x1b[1;2D", LEFT},
+    {"\x1b[1;2A", UP},
+    {"\x1bO5P", CTRL_F1},
+    // rxvt: ^ for Ctrl, $ for Shift, lower-case arrows, shifted F-keys from 23~, Esc for Alt
+    {"\x1b[7^", CTRL_HOME},
+    {"\x1b[8^", CTRL_END},
+    {"\x1b[5^", CTRL_PGUP},
+    {"\x1b[6^", CTRL_PGDN},
+    {"\x1b[11^", CTRL_F1},
+    {"\x1bOd", CTRL_LEFT},
+    {"\x1bOc", CTRL_RIGHT},
+    {"\x1b[d", LEFT},
+    {"\x1b[23~", SHIFT_F1},
+    {"\x1b[34~", SHIFT_F1 + 9},
+    {"\x1b[2$", INS},
+    {"\x1b\x1b[11~", ALT_F1},
+    // kitty keyboard protocol
+    {"\x1b[27u", ESC},
+    {"\x1b[13u", ENTER},
+    {"\x1b[9;2u", SHIFT_TAB},
+    {"\x1b[127u", BACKSPACE},
+    {"\x1b[97;5u", 1},
+    {"\x1b[57414u", ENTER},
+    {"\x1b[57414;5u", CTRL_ENTER},
+    {"\x1b[57399u", '0'},
+    {"\x1b[57417u", LEFT},
+    {"\x1b[1;129P", F1},
+    {"\x1b[1;133P", CTRL_F1},
+    {"\x1b[99:67;5u", 3},
+    // Ctrl-Enter in all its forms: kitty, xterm modifyOtherKeys, Ctrl-J
+    {"\x1b[13;5u", CTRL_ENTER},
+    {"\x1b[13;6u", CTRL_ENTER},
+    {"\x1b[13;7u", CTRL_ENTER},
+    {"\x1b[13;8u", CTRL_ENTER},
+    {"\x1b[27;5;13~", CTRL_ENTER},
+    {"\x1b[27;6;13~", CTRL_ENTER},
+    {"\x1b[27;8;13~", CTRL_ENTER},
+    {"\x1b[106;5u", CTRL_ENTER},
+    {"\x1b[27;5;106~", CTRL_ENTER},
+    {"\x1b[13;2u", ENTER},
+    // typed characters in UTF-8 give their code page 437 byte
+    {"\xc3\xa9", 0x82},
+    {"\xc3\x87", 0x80},
+    {"\xc3\x9f", 0xE1},
+    {"\xe2\x94\x80", 0xC4},
+    {"\x1b[233u", 0x82},
+};
+
+TEST(KeyDecoder, EveryFormGivesItsKey) {
+    for (const Row& r : KEY_ROWS) {
+        const std::string bytes = r.bytes;
+        EXPECT_EQ(pc::decode_key(bytes, true), (DecodedKey{DecodedKey::KEY, r.key, bytes.size()}))
+            << "bytes: " << testing::PrintToString(bytes);
+    }
+}
+
+// Bytes that are no key of the system are passed over whole, so the next key is read cleanly.
+TEST(KeyDecoder, ForeignSequencesAreSkippedWhole) {
+    const char* rows[] = {"\x1b[?1u", "\x1b[99;3u",   "\x1b[200~", "\x1b[1;5E",
+                          "\x1b[[Z",  "\xe2\x82\xac", "\xff",      "\x00"};
+    for (const char* r : rows) {
+        const std::string bytes = *r ? r : std::string(1, '\0');
+        const DecodedKey d = pc::decode_key(bytes, true);
+        EXPECT_EQ(d.status, DecodedKey::IGNORED) << testing::PrintToString(bytes);
+        EXPECT_EQ(d.length, bytes.size()) << testing::PrintToString(bytes);
+    }
+}
+
+// A lone Esc waits for the reader's short timeout; then it is the Esc key.
+TEST(KeyDecoder, LoneEscAndIncompleteSequences) {
+    const struct {
+        const char* bytes;
+        DecodedKey waiting; // while more bytes may come
+        DecodedKey timed_out;
+    } rows[] = {
+        {"\x1b", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
+        {"\x1b[", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
+        {"\x1b[1;5", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
+        {"\x1b\x1b", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
+        {"\x1b[[", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
+        {"\xc3", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 1}},
+        // Esc then a typed key: the Esc is a key of its own, the letter follows
+        {"\x1bx", {DecodedKey::KEY, ESC, 1}, {DecodedKey::KEY, ESC, 1}},
+        {"\x1b\r", {DecodedKey::KEY, ESC, 1}, {DecodedKey::KEY, ESC, 1}},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(pc::decode_key(r.bytes, true), r.waiting) << testing::PrintToString(r.bytes);
+        EXPECT_EQ(pc::decode_key(r.bytes, false), r.timed_out) << testing::PrintToString(r.bytes);
+    }
+}
+
+TEST(KeyDecoder, KeysFollowingEachOtherInOneRead) {
+    std::string bytes = "\x1b[A\x1b\x1b\xc3\xa9q\x1b[13;5u";
+    std::vector<int> keys;
+    while (!bytes.empty()) {
+        const DecodedKey d = pc::decode_key(bytes, false);
+        ASSERT_NE(d.status, DecodedKey::PARTIAL);
+        if (d.status == DecodedKey::KEY) keys.push_back(d.key);
+        bytes.erase(0, d.length);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{UP, ESC, ESC, 0x82, 'q', CTRL_ENTER}));
+}
+
+} // namespace

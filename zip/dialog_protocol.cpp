@@ -219,6 +219,12 @@ void run(frame::Program& p, const MultiChoice& d, const MarkCells& marks) {
     });
 }
 
+void run(frame::Program& p, const MultiChoice& d, qix::TextRef marks) {
+    MarkCells cells;
+    for (int i = 0; i < marks.width; ++i) cells.push_back(qix::TextRef{marks.data + i, 1});
+    run(p, d, cells);
+}
+
 void run(frame::Program& p, const EntryDialog& d) {
     if (switched_off(p, d.entry, d.switch_off)) return;
     std::vector<ui::Element> contents{ui::Placeholder{}};

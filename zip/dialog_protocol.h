@@ -108,6 +108,8 @@ struct MultiChoice {
 
 using MarkCells = std::vector<qix::TextRef>;
 void run(frame::Program& p, const MultiChoice& d, const MarkCells& marks);
+// The same with all the marks in one text, one character each in table order.
+void run(frame::Program& p, const MultiChoice& d, qix::TextRef marks);
 
 // The mark cells from the dialog memory's marks (single ones or arrays), in table order:
 //     run(p, def, mark_cells(m.PRINT_MODE_MARK, m.PORT_KIND_MARK, m.PORT_NUMBER_MARK));

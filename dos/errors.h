@@ -17,8 +17,10 @@ constexpr int INVALID_DRIVE = 15;
 constexpr int CURRENT_DIRECTORY = 16;
 constexpr int NOT_SAME_DEVICE = 17;
 constexpr int NO_MORE_FILES = 18;
+constexpr int GENERAL_FAILURE = 31;
 constexpr int END_OF_FILE = 34;
 constexpr int FILE_NOT_OPEN = 37;
+constexpr int DISK_FULL = 39;
 constexpr int INVALID_FILENAME = 45;
 
 } // namespace dos::err

@@ -1,0 +1,52 @@
+#include "dos/dos_attributes.h"
+
+#include "dos/file_system.h"
+
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
+
+namespace dos {
+
+bool Writer::may_write(const struct stat& st) const {
+    if (uid == 0) return true;
+    if (st.st_uid == uid) return st.st_mode & S_IWUSR;
+    if (st.st_gid == gid) return st.st_mode & S_IWGRP;
+    static const std::vector<gid_t> groups = [] {
+        std::vector<gid_t> g(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+        g.resize(
+            static_cast<std::size_t>(std::max(getgroups(static_cast<int>(g.size()), g.data()), 0)));
+        return g;
+    }();
+    if (std::find(groups.begin(), groups.end(), st.st_gid) != groups.end())
+        return st.st_mode & S_IWGRP;
+    return st.st_mode & S_IWOTH;
+}
+
+Writer Writer::current() {
+    return {geteuid(), getegid()};
+}
+
+std::uint8_t dos_attributes(std::string_view host_name, const struct stat& st, const Writer& w,
+                            bool read_only_fs) {
+    std::uint8_t a = 0;
+    if (S_ISDIR(st.st_mode))
+        a |= attr::DIRECTORY;
+    else if (S_ISREG(st.st_mode))
+        a |= attr::ARCHIVE;
+    else
+        a |= attr::SYSTEM;
+    if (read_only_fs || !w.may_write(st)) a |= attr::READ_ONLY;
+    if (host_name.size() > 1 && host_name[0] == '.' && host_name != "..") a |= attr::HIDDEN;
+    return a;
+}
+
+DosStamp dos_stamp(std::time_t mtime) {
+    std::tm t{};
+    if (!localtime_r(&mtime, &t) || t.tm_year < 80) return {0, (1 << 5) | 1};
+    if (t.tm_year > 207) return {(23 << 11) | (59 << 5) | 29, (127 << 9) | (12 << 5) | 31};
+    return {static_cast<std::uint16_t>(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2),
+            static_cast<std::uint16_t>((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday)};
+}
+
+} // namespace dos

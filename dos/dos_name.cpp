@@ -1,0 +1,69 @@
+#include "dos/dos_name.h"
+
+#include "dos/host_text.h"
+
+#include <algorithm>
+
+namespace dos {
+namespace {
+
+constexpr std::string_view punctuation = "!#$%&'()-@^_`{}~";
+
+bool allowed(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 0x80 ||
+           punctuation.find(c) != std::string_view::npos;
+}
+
+// Keeps allowed characters, drops blanks and dots, and puts "_" for any other.
+std::string alias_chars(std::string_view s, std::size_t limit) {
+    std::string out;
+    for (const char c : s) {
+        if (out.size() == limit) break;
+        if (c == ' ' || c == '.') continue;
+        out += allowed(c) ? c : '_';
+    }
+    return out;
+}
+
+} // namespace
+
+bool is_valid_83(std::string_view name) {
+    const auto dot = name.find('.');
+    const auto base = name.substr(0, dot);
+    const auto ext = dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
+    if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
+    if (dot != std::string_view::npos && ext.empty()) return false;
+    return std::all_of(base.begin(), base.end(), allowed) &&
+           std::all_of(ext.begin(), ext.end(), allowed);
+}
+
+std::optional<std::string> plain_name(std::string_view host_name) {
+    const auto shown = cp437_from_host(host_name);
+    if (!shown) return std::nullopt;
+    std::string upper = upper_437(*shown);
+    if (!is_valid_83(upper)) return std::nullopt;
+    return upper;
+}
+
+AliasBasis alias_basis(std::string_view host_name) {
+    std::string text = upper_437(cp437_lossy(host_name));
+    const auto first = text.find_first_not_of('.');
+    text = first == std::string::npos ? std::string{} : text.substr(first);
+    const auto dot = text.rfind('.');
+    AliasBasis basis;
+    basis.base = alias_chars(std::string_view(text).substr(0, dot), 8);
+    if (dot != std::string::npos)
+        basis.ext = alias_chars(std::string_view(text).substr(dot + 1), 3);
+    if (basis.base.empty()) basis.base = "_";
+    return basis;
+}
+
+std::string alias_text(const AliasBasis& basis, int n) {
+    const std::string tail = "~" + std::to_string(n);
+    std::string name = basis.base.substr(0, 8 - std::min<std::size_t>(tail.size(), 7)) + tail;
+    if (!basis.ext.empty()) name += "." + basis.ext;
+    return name;
+}
+
+} // namespace dos

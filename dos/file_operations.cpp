@@ -1,0 +1,127 @@
+// Copy, rename (move) and delete, with the guarantees the browser relies on: a failed copy
+// leaves no partial file, and no operation loses the source.
+#include "dos/file_system.h"
+#include "dos/file_system_impl.h"
+
+#include "dos/errno_table.h"
+#include "dos/safe_replace.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dos {
+namespace {
+
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// A copy of the file under the destination's name, whole or not at all.
+int copy_host_file(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    struct stat st {};
+    int e = fstat(in, &st) == 0 ? 0 : errno;
+    if (e == 0)
+        e = replace_file(
+            to, st.st_mode & 07777, [in](int out) { return copy_bytes(in, out); }, &st.st_mtim);
+    ::close(in);
+    return e;
+}
+
+} // namespace
+
+// The destination of a copy or move: a directory or a drive receives the file under its own
+// name. Returns the DOS error; `dest` is the file the source would become.
+int FileSystem::Impl::destination(std::string_view to, const Resolved& source, Resolved& dest) {
+    if (const int e = resolve(to, true, dest)) return e;
+    DirEntry e;
+    if (dest.exists && entry_of(host_of(dest), "", "", false, e) && (e.attr & attr::DIRECTORY)) {
+        dest.parts.push_back(source.parts.back());
+        dest.exists = entry_of(host_of(dest), "", "", false, e);
+    }
+    return err::NONE;
+}
+
+// A file that may be replaced or deleted: read-only files and directories are refused.
+int FileSystem::Impl::replaceable(const Resolved& r) const {
+    DirEntry e;
+    if (!entry_of(host_of(r), "", r.parts.back(), false, e)) return err::NONE;
+    return e.attr & (attr::READ_ONLY | attr::DIRECTORY) ? err::ACCESS_DENIED : err::NONE;
+}
+
+// A source file: it exists and is no directory.
+int FileSystem::Impl::source_file(std::string_view from, Resolved& src) {
+    if (const int e = resolve(from, false, src)) return e;
+    DirEntry e;
+    if (src.parts.empty() || !entry_of(host_of(src), "", "", false, e)) return err::FILE_NOT_FOUND;
+    return e.attr & attr::DIRECTORY ? err::ACCESS_DENIED : err::NONE;
+}
+
+void FileSystem::copy(std::string_view from, std::string_view to) {
+    Resolved src, dest;
+    error_ = impl_->source_file(from, src);
+    if (error_ == 0) error_ = impl_->destination(to, src, dest);
+    if (error_ != 0) return;
+    const std::string from_host = impl_->host_of(src), to_host = impl_->host_of(dest);
+    if (dest.exists && same_file(from_host, to_host)) {
+        error_ = err::ACCESS_DENIED; // a file cannot be copied onto itself
+        return;
+    }
+    if (dest.exists && (error_ = impl_->replaceable(dest))) return;
+    error_ = dos_error(copy_host_file(from_host, to_host));
+    impl_->names.changed(impl_->parent_of(dest));
+}
+
+void FileSystem::rename(std::string_view from, std::string_view to) {
+    Resolved src, dest;
+    error_ = impl_->resolve(from, false, src);
+    if (error_ == 0 && src.parts.empty()) error_ = err::ACCESS_DENIED;
+    if (error_ == 0) error_ = impl_->destination(to, src, dest);
+    if (error_ != 0) return;
+    if (src.drive != dest.drive) {
+        error_ = err::NOT_SAME_DEVICE;
+        return;
+    }
+    const std::string from_host = impl_->host_of(src), to_host = impl_->host_of(dest);
+    if (from_host == to_host || (dest.exists && same_file(from_host, to_host))) {
+        error_ = err::INVALID_DATA;
+        return;
+    }
+    if (dest.exists && (error_ = impl_->replaceable(dest))) return;
+    impl_->names.changed(impl_->parent_of(src));
+    impl_->names.changed(impl_->parent_of(dest));
+    if (::rename(from_host.c_str(), to_host.c_str()) == 0) return;
+    if (errno != EXDEV) {
+        error_ = dos_error(errno);
+        return;
+    }
+    // Another host file system within the drive: the whole copy first, then the source goes.
+    struct stat st {};
+    if (::stat(from_host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = err::NOT_SAME_DEVICE;
+        return;
+    }
+    if (const int e = copy_host_file(from_host, to_host)) {
+        error_ = dos_error(e);
+        return;
+    }
+    if (unlink(from_host.c_str()) != 0) error_ = dos_error(errno);
+}
+
+void FileSystem::remove(std::string_view path) {
+    Resolved r;
+    error_ = impl_->source_file(path, r);
+    if (error_ == 0) error_ = impl_->replaceable(r);
+    if (error_ != 0) return;
+    const std::string host = impl_->host_of(r);
+    if (unlink(host.c_str()) != 0) error_ = dos_error(errno);
+    impl_->names.changed(impl_->parent_of(r));
+}
+
+} // namespace dos

@@ -1,0 +1,68 @@
+// The state behind FileSystem, shared by the files that implement its services.
+#pragma once
+
+#include "dos/dos_attributes.h"
+#include "dos/file_system.h"
+#include "dos/find_table.h"
+#include "dos/name_cache.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+// A DOS path resolved on the host: the host names from the drive's root down.
+struct Resolved {
+    char drive = 0;
+    std::vector<std::string> parts;
+    bool exists = false; // false: the last part is a new name (the DOS name as given)
+};
+
+struct FileSystem::Impl {
+    struct Drive {
+        std::string root;             // as mapped, without a trailing "/" (but "/" itself)
+        std::string real_root;        // with links resolved, for finding the drive of a host path
+        std::vector<std::string> cwd; // host names below the root
+    };
+    std::map<char, Drive> drives;
+    char current = 0;
+    NameCache names;
+    FindTable finds;
+    Writer writer = Writer::current();
+
+    explicit Impl(const DriveTable& table, const std::string& host_cwd);
+
+    std::string host_of(char drive, const std::vector<std::string>& parts, std::size_t count) const;
+    std::string host_of(const Resolved& r) const {
+        return host_of(r.drive, r.parts, r.parts.size());
+    }
+    std::string parent_of(const Resolved& r) const {
+        return host_of(r.drive, r.parts, r.parts.size() - 1);
+    }
+    // The DOS name of each part, from the directory above it.
+    std::string dos_form(char drive, const std::vector<std::string>& parts);
+    // Resolves a DOS path; returns the DOS error (0). A missing last component is allowed
+    // (as the DOS name given) when allow_missing is set.
+    int resolve(std::string_view path, bool allow_missing, Resolved& out);
+    // The directory entry of a host file (its DOS name looked up by the caller).
+    bool entry_of(const std::string& host, std::string dos_name, std::string host_name,
+                  bool read_only_fs, DirEntry& out) const;
+    // The drive whose root holds a host path most closely, and the host names below it.
+    std::pair<char, std::vector<std::string>> drive_for(const std::string& host) const;
+    // For copy and move: the source file (no directory); the destination, where a directory
+    // or a drive receives the file under its own name; whether a file may be replaced.
+    int source_file(std::string_view from, Resolved& src);
+    int destination(std::string_view to, const Resolved& source, Resolved& dest);
+    int replaceable(const Resolved& r) const;
+    // The entries of a directory matching a pattern and mask, "." and ".." first outside a
+    // root; a blank pattern takes everything.
+    int entries(const Resolved& dir, std::string_view pattern, std::uint8_t mask, bool all,
+                std::vector<DirEntry>& out);
+};
+
+// The drive letter and the rest of a DOS path ("D:X" -> 'D', "X"); 0 when none is given.
+std::pair<char, std::string_view> split_drive(std::string_view path);
+
+} // namespace dos

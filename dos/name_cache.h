@@ -1,0 +1,33 @@
+// The DOS names of every directory the system has looked at, rebuilt only when the directory
+// changed, so that reading a large directory again costs one stat.
+#pragma once
+
+#include "dos/dir_names.h"
+
+#include <ctime>
+#include <map>
+#include <string>
+#include <sys/types.h>
+
+namespace dos {
+
+class NameCache {
+  public:
+    // The names of a host directory; nullptr with errno set when it cannot be read.
+    const DirNames* names(const std::string& host_dir);
+    // The system changed the directory itself: the next look reads it again (a change
+    // within the clock tick of the last one leaves the modification time alone).
+    void changed(const std::string& host_dir);
+
+  private:
+    struct Entry {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        timespec mtime{};
+        bool stale = false;
+        DirNames names;
+    };
+    std::map<std::string, Entry> dirs_;
+};
+
+} // namespace dos

@@ -1,0 +1,60 @@
+#include "dos/safe_replace.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace dos {
+
+int write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int copy_bytes(int from, int to) {
+    std::vector<char> buf(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(from, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        if (const int e = write_all(to, buf.data(), static_cast<std::size_t>(n))) return e;
+    }
+}
+
+mode_t new_file_mode() {
+    static const mode_t mode = [] {
+        const mode_t mask = umask(022);
+        umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
+}
+
+int replace_file(const std::string& host_path, mode_t mode, const std::function<int(int)>& fill,
+                 const timespec* mtime) {
+    const auto slash = host_path.rfind('/');
+    std::string temp = host_path.substr(0, slash + 1) + ".qix-new-XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return errno;
+    int e = fill(fd);
+    if (e == 0 && fchmod(fd, mode) != 0) e = errno;
+    if (e == 0 && mtime) {
+        const timespec times[2] = {{0, UTIME_OMIT}, *mtime};
+        if (futimens(fd, times) != 0) e = errno;
+    }
+    if (e == 0 && fsync(fd) != 0) e = errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e == 0 && ::rename(temp.c_str(), host_path.c_str()) != 0) e = errno;
+    if (e != 0) unlink(temp.c_str());
+    return e;
+}
+
+} // namespace dos

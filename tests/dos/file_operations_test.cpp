@@ -1,0 +1,229 @@
+#include "tests/dos/dos_fixture.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using dostest::DosFixture;
+
+// No stray temporary files are left in a directory.
+bool only(const testkit::TempTree& tree, std::string_view dir, std::vector<std::string> names) {
+    std::vector<std::string> found;
+    for (const auto& e : std::filesystem::directory_iterator(tree.path(dir)))
+        found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::sort(names.begin(), names.end());
+    return found == names;
+}
+
+TEST(Copy, DestinationsAsTheBrowserGivesThem) {
+    struct Case {
+        const char* to;
+        const char* made; // host path of the copy, below the tree
+    };
+    for (const Case& c : {Case{"C:\\COPY.TXT", "c/COPY.TXT"}, Case{"D:", "d/report.text"},
+                          Case{"D:\\", "d/report.text"}, Case{"C:\\SUB", "c/sub/report.text"},
+                          Case{"C:\\SUB\\", "c/sub/report.text"}}) {
+        DosFixture f;
+        f.tree.file("c/report.text", "the data");
+        f.tree.dir("c/sub");
+        f.fs->copy("REPORT~1.TEX", c.to);
+        EXPECT_EQ(f.fs->error(), 0) << c.to;
+        EXPECT_EQ(f.tree.read(c.made), "the data") << c.to;
+        EXPECT_EQ(f.tree.read("c/report.text"), "the data");
+    }
+}
+
+TEST(Copy, ReplacesAnExistingFileAndKeepsItsDate) {
+    DosFixture f;
+    const std::string src = f.tree.file("c/a.txt", "new");
+    f.tree.file("d/a.txt", "old contents");
+    const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    utimensat(AT_FDCWD, src.c_str(), times, 0);
+    f.fs->copy("A.TXT", "D:\\A.TXT");
+    EXPECT_EQ(f.fs->error(), 0);
+    EXPECT_EQ(f.tree.read("d/a.txt"), "new");
+    struct stat st {};
+    stat(f.tree.path("d/a.txt").c_str(), &st);
+    EXPECT_EQ(st.st_mtime, 1000000000);
+    EXPECT_TRUE(only(f.tree, "d", {"a.txt"}));
+}
+
+TEST(Copy, FailuresLeaveNoPartAndNeverHarmTheSource) {
+    struct Case {
+        const char* from;
+        const char* to;
+        int error;
+        bool needs_permissions; // the super-user writes anywhere
+    };
+    for (const Case& c : {
+             Case{"A.TXT", "C:\\NODIR\\A.TXT", 3, false},
+             Case{"A.TXT", "A.TXT", 5, false},        // onto itself
+             Case{"A.TXT", "C:\\.\\a.txt", 5, false}, // the same file by another name
+             Case{"MISSING.TXT", "D:\\", 2, false}, Case{"NODIR\\A.TXT", "D:\\", 3, false},
+             Case{"SUB", "D:\\", 5, false}, // a directory is no file
+             Case{"A.TXT", "Q:\\", 15, false},
+             Case{"A.TXT", "D:\\LOCKED\\A.TXT", 5, true}, // no permission to write there
+             Case{"A.TXT", "D:\\RO.TXT", 5, true},        // a read-only destination
+         }) {
+        DosFixture f;
+        if (c.needs_permissions && DosFixture::root()) continue;
+        f.tree.file("c/a.txt", "precious");
+        f.tree.dir("c/sub");
+        f.tree.file("d/ro.txt", "kept");
+        chmod(f.tree.path("d/ro.txt").c_str(), 0444);
+        chmod(f.tree.dir("d/locked").c_str(), 0555);
+        f.fs->copy(c.from, c.to);
+        EXPECT_EQ(f.fs->error(), c.error) << c.from << " -> " << c.to;
+        EXPECT_EQ(f.tree.read("c/a.txt"), "precious") << c.to;
+        EXPECT_EQ(f.tree.read("d/ro.txt"), "kept");
+        EXPECT_TRUE(only(f.tree, "c", {"a.txt", "sub"})) << c.to;
+        EXPECT_TRUE(only(f.tree, "d", {"ro.txt", "locked"})) << c.to;
+        EXPECT_TRUE(only(f.tree, "d/locked", {})) << c.to;
+    }
+}
+
+TEST(Rename, MovesWithinADrive) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* made;
+    };
+    for (const Case& c :
+         {Case{"A.TXT", "B.TXT", "c/B.TXT"}, Case{"A.TXT", "SUB", "c/sub/a.txt"},
+          Case{"A.TXT", "SUB\\", "c/sub/a.txt"}, Case{"\\A.TXT", "C:", "c/sub/a.txt"},
+          Case{"A.TXT", "SUB\\Z.TXT", "c/sub/Z.TXT"},
+          Case{"A.TXT", "OLD.TXT", "c/old.txt"}}) { // an existing one goes
+        DosFixture f;
+        f.tree.file("c/a.txt", "moved");
+        f.tree.file("c/old.txt", "replaced");
+        f.tree.dir("c/sub");
+        if (std::string_view(c.to) == "C:") f.fs->change_dir("SUB");
+        f.fs->rename(c.from, c.to);
+        EXPECT_EQ(f.fs->error(), 0) << c.to;
+        EXPECT_EQ(f.tree.read(c.made), "moved") << c.to;
+        EXPECT_FALSE(f.tree.exists("c/a.txt")) << c.to;
+    }
+}
+
+TEST(Rename, FailuresNeverLoseTheFile) {
+    struct Case {
+        const char* from;
+        const char* to;
+        int error;
+        bool needs_permissions;
+    };
+    for (const Case& c : {
+             Case{"A.TXT", "A.TXT", 13, false}, // its own name
+             Case{"A.TXT", "a.txt", 13, false},
+             Case{"A.TXT", "C:\\", 13, false},      // its own directory keeps the name
+             Case{"A.TXT", "D:\\A.TXT", 17, false}, // across drives
+             Case{"A.TXT", "NODIR\\B.TXT", 3, false},
+             Case{"MISSING.TXT", "B.TXT", 2, false},
+             Case{"A.TXT", "RO.TXT", 5, true},
+             Case{"A.TXT", "LOCKED\\B.TXT", 5, true},
+         }) {
+        DosFixture f;
+        if (c.needs_permissions && DosFixture::root()) continue;
+        f.tree.file("c/a.txt", "precious");
+        f.tree.file("c/ro.txt", "kept");
+        chmod(f.tree.path("c/ro.txt").c_str(), 0444);
+        chmod(f.tree.dir("c/locked").c_str(), 0555);
+        f.fs->rename(c.from, c.to);
+        EXPECT_EQ(f.fs->error(), c.error) << c.from << " -> " << c.to;
+        EXPECT_EQ(f.tree.read("c/a.txt"), "precious") << c.to;
+        EXPECT_EQ(f.tree.read("c/ro.txt"), "kept") << c.to;
+        EXPECT_TRUE(only(f.tree, "c", {"a.txt", "ro.txt", "locked"})) << c.to;
+    }
+}
+
+TEST(Remove, DeletesFilesOnly) {
+    DosFixture f;
+    f.tree.file("c/a.txt");
+    f.tree.file("c/ro.txt");
+    chmod(f.tree.path("c/ro.txt").c_str(), 0444);
+    f.tree.dir("c/sub");
+    struct Case {
+        const char* path;
+        int error;
+        bool needs_permissions;
+    };
+    for (const Case& c : {Case{"A.TXT", 0, false}, Case{"A.TXT", 2, false}, Case{"SUB", 5, false},
+                          Case{"NODIR\\A.TXT", 3, false}, Case{"RO.TXT", 5, true}}) {
+        if (c.needs_permissions && DosFixture::root()) continue;
+        f.fs->remove(c.path);
+        EXPECT_EQ(f.fs->error(), c.error) << c.path;
+    }
+    EXPECT_FALSE(f.tree.exists("c/a.txt"));
+    EXPECT_TRUE(f.tree.exists("c/sub"));
+}
+
+TEST(Directories, MakeAndRemoveWithDosErrors) {
+    DosFixture f;
+    f.tree.file("c/full/x.txt");
+    f.tree.dir("c/here");
+    f.fs->change_dir("HERE");
+    struct Case {
+        bool make;
+        const char* path;
+        int error;
+    };
+    for (const Case& c : {
+             Case{true, "\\NEWDIR", 0},
+             Case{true, "\\newdir", 5},     // exists
+             Case{true, "\\NODIR\\SUB", 3}, // parent missing
+             Case{false, "\\NEWDIR", 0},
+             Case{false, "\\NEWDIR", 3},      // missing
+             Case{false, "\\FULL", 5},        // not empty
+             Case{false, "\\HERE", 16},       // the current directory of its drive
+             Case{false, "\\FULL\\X.TXT", 3}, // a file
+             Case{true, "D:\\NEW", 0},
+             Case{false, "D:\\NEW", 0},
+             Case{true, "Q:\\NEW", 15},
+         }) {
+        if (c.make)
+            f.fs->make_dir(c.path);
+        else
+            f.fs->remove_dir(c.path);
+        EXPECT_EQ(f.fs->error(), c.error) << (c.make ? "make " : "remove ") << c.path;
+    }
+    EXPECT_FALSE(f.tree.exists("c/NEWDIR"));
+    EXPECT_TRUE(f.tree.exists("c/here"));
+}
+
+TEST(Exists, SetsTheErrorOfTheOpenTest) {
+    DosFixture f;
+    f.tree.file("c/a.txt");
+    EXPECT_TRUE(f.fs->exists("A.TXT"));
+    EXPECT_EQ(f.fs->error(), 0);
+    EXPECT_FALSE(f.fs->exists("B.TXT"));
+    EXPECT_EQ(f.fs->error(), 2);
+    EXPECT_FALSE(f.fs->exists("X\\B.TXT"));
+    EXPECT_EQ(f.fs->error(), 3);
+}
+
+TEST(DataFiles, WriteReplacesWholeOrNotAtAll) {
+    DosFixture f;
+    EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "first"));
+    EXPECT_EQ(f.fs->read_file("qixcfg.dat").value_or(""), "first");
+    EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "second"));
+    EXPECT_EQ(f.tree.read("c/QIXCFG.DAT"), "second");
+    EXPECT_FALSE(f.fs->write_file("NODIR\\QIXCFG.DAT", "x"));
+    EXPECT_EQ(f.fs->error(), 3);
+    EXPECT_FALSE(f.fs->read_file("MISSING.DAT").has_value());
+    EXPECT_EQ(f.fs->error(), 2);
+    EXPECT_TRUE(only(f.tree, "c", {"QIXCFG.DAT"}));
+    if (!DosFixture::root()) {
+        chmod(f.tree.path("c").c_str(), 0555);
+        EXPECT_FALSE(f.fs->write_file("QIXCFG.DAT", "third"));
+        EXPECT_EQ(f.fs->error(), 5);
+        chmod(f.tree.path("c").c_str(), 0755);
+        EXPECT_EQ(f.tree.read("c/QIXCFG.DAT"), "second");
+    }
+}
+
+} // namespace

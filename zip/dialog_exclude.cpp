@@ -1,0 +1,40 @@
+// EXCL_FILES: the files PKZIP leaves out, on two lines, typed or picked in the file browser
+// (F3); the switch lives in EXCLUDE_SWITCH.
+#include "pc/key_codes.h"
+#include "zip/dialog_protocol.h"
+#include "zip/dialogs.h"
+#include "zip/two_lines.h"
+
+namespace zip {
+
+void EXCL_FILES(frame::Program& p) {
+    auto& o = p.opt;
+    auto& m = p.zipdlg;
+    // The browser adds its pick to EXCLUDE_SWITCH while EXCLUDE_PICK is set.
+    const auto browse_f3 = [&] {
+        o.EXCLUDE_PICK = 1;
+        p.BROWSE_SPEC = "*.*";
+        p.DIRECT(p);
+        o.EXCLUDE_PICK = 0;
+        split_lines(o.EXCLUDE_SWITCH.clip(), m.EXCLUDE_LINE1, m.EXCLUDE_LINE2);
+    };
+    dialog::run(p, {.entry = 24,
+                    .window = {5, 55, 14, 14, " Exclude Files ", 21, "EXCLUDE"},
+                    .fields = {dialog::entry(2, 3, m.EXCLUDE_LINE1.ref(), "EXCLUDE"),
+                               dialog::entry(3, 3, m.EXCLUDE_LINE2.ref(), "EXCLUDE")},
+                    .keys = {{pc::key::F3, browse_f3}},
+                    .switch_off =
+                        [&] {
+                            o.EXCLUDE_SWITCH.clear();
+                            m.EXCLUDE_LINE1.clear();
+                            m.EXCLUDE_LINE2.clear();
+                        },
+                    .esc = [&] { o.EXCLUDE_SWITCH.clear(); },
+                    .complete =
+                        [&] {
+                            o.EXCLUDE_SWITCH =
+                                qix::cat(" -x", join_lines(m.EXCLUDE_LINE1, m.EXCLUDE_LINE2));
+                        }});
+}
+
+} // namespace zip

@@ -1,0 +1,21 @@
+// ENC_FILE: the password that encrypts (zip side) or decrypts (unzip side) the files. It is
+// typed hidden and lives only in the fragment and the command line.
+#include "zip/dialog_protocol.h"
+#include "zip/dialogs.h"
+
+namespace zip {
+
+void ENC_FILE(frame::Program& p) {
+    auto& password = p.zipdlg.PASSWORD_TEXT;
+    password.clear();
+    const int n = p.opt.OPT_NO_PASSWORD;
+    ui::Entry field = dialog::entry(2, 3, password.ref(), "PASS");
+    field.hidden = true;
+    dialog::run(p, {.entry = n,
+                    .window = {4, 45, 15, 19, " Password ", 18, "PASS"},
+                    .fields = {field},
+                    .complete = [&] { p.opt.entry(n).FRAGMENT = qix::cat(" -s", password); }});
+    password.clear();
+}
+
+} // namespace zip

@@ -1,0 +1,16 @@
+// VOL_LABEL: the drive whose volume label is stored in the archive.
+#include "zip/dialog_protocol.h"
+#include "zip/dialogs.h"
+
+namespace zip {
+
+void VOL_LABEL(frame::Program& p) {
+    auto& drive = p.zipdlg.LABEL_DRIVE;
+    dialog::run(p, {.entry = 26,
+                    .window = {4, 17, 0, 0, " Disk Drive ", 3, "DRV"},
+                    .fields = {ui::Paint{2, 4, dialog::COLOUR, "Drive"},
+                               dialog::entry(2, 12, drive.ref(), "DRV", ui::entry::UPPER)},
+                    .complete = [&] { p.opt.entry(26).FRAGMENT = qix::cat(" -$", drive); }});
+}
+
+} // namespace zip

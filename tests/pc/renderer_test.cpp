@@ -30,7 +30,7 @@ TEST(Renderer, OneCellChangeSendsOnlyThatCell) {
     draw_menu_screen(screen);
     r.frame(screen, true);
     EXPECT_EQ(r.frame(screen, true), "");
-    screen.put(12, 30, {'X', 0x1F});
+    screen.put(12, 30, {'X', 0x17});
     EXPECT_EQ(r.frame(screen, true), "\x1b[12;30HX");
     // the cursor stands behind the X already: no move
     screen.put(12, 31, {'Y', 0x4E});

@@ -1,0 +1,155 @@
+#include "archivers/common/file_specs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace archivers {
+
+namespace {
+
+struct SplitSpec {
+    std::string dir;     // DOS directory ("" = current)
+    std::string pattern; // DOS name pattern
+};
+
+SplitSpec split_spec(const std::string& spec) {
+    const auto cut = spec.find_last_of("\\:");
+    if (cut == std::string::npos) return {"", spec};
+    return {spec.substr(0, cut + 1), spec.substr(cut + 1)};
+}
+
+bool same_name(const std::string& a, const std::string& b) {
+    return upper(a) == upper(b);
+}
+
+bool excluded(const dos::DirEntry& e, const std::string& dos_dir, const SpecRules& rules) {
+    for (const std::string& x : rules.excludes) {
+        const SplitSpec s = split_spec(x);
+        if (!s.dir.empty() && !same_name(s.dir, dos_dir)) continue;
+        if (dos::wildcard_match(upper(s.pattern), e.name) || same_name(s.pattern, e.host_name))
+            return true;
+    }
+    return false;
+}
+
+// A DOS directory as the file layer takes it: "." for the current one, no trailing backslash
+// except for a root.
+std::string dir_arg(const std::string& dos_dir) {
+    if (dos_dir.empty()) return ".";
+    if (dos_dir.back() == ':') return dos_dir + ".";
+    if (dos_dir.back() != '\\' || dos_dir == "\\" || dos_dir.ends_with(":\\")) return dos_dir;
+    return dos_dir.substr(0, dos_dir.size() - 1);
+}
+
+bool is_dot(const dos::DirEntry& e) {
+    return e.host_name == "." || e.host_name == "..";
+}
+
+std::string join_dos(const std::string& dir, const std::string& name) {
+    return dir.empty() || dir.back() == '\\' || dir.back() == ':' ? dir + name : dir + "\\" + name;
+}
+
+struct Walker {
+    dos::FileSystem& fs;
+    const SpecRules& rules;
+    std::set<std::string>& seen;
+    Expansion& out;
+    std::string pattern;
+    std::string base; // host directory member names start from
+    std::string drive_root;
+    bool matched = false;
+
+    std::string member_name(const std::string& host_dir, const std::string& host_name) const {
+        const std::string& from = rules.paths == StoredPaths::Full ? drive_root : base;
+        if (rules.paths == StoredPaths::None || host_dir.size() < from.size()) return host_name;
+        std::string rel = host_dir.substr(from.size());
+        while (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
+        return rel.empty() ? host_name : rel + "/" + host_name;
+    }
+
+    void walk(const std::string& dos_dir) {
+        const auto host_dir = fs.host_path(dir_arg(dos_dir));
+        const auto entries = fs.list(dir_arg(dos_dir));
+        if (!host_dir || !entries) return;
+        for (const dos::DirEntry& e : *entries) {
+            if (is_dot(e)) continue;
+            const bool hidden = e.attr & dos::attr::HIDDEN;
+            if (hidden && !rules.include_hidden) continue;
+            if (e.attr & dos::attr::DIRECTORY) {
+                if (rules.recurse) walk(join_dos(dos_dir, e.name) + "\\");
+                continue;
+            }
+            // Devices, sockets and pipes cannot be archived: reading one could block forever.
+            if (e.attr & dos::attr::SYSTEM) continue;
+            const bool hit = dos::wildcard_match(upper(pattern), e.name) ||
+                             (!has_wildcards(pattern) && same_name(pattern, e.host_name));
+            if (!hit || excluded(e, dos_dir, rules)) continue;
+            matched = true;
+            const std::string host = *host_dir + (host_dir->back() == '/' ? "" : "/") + e.host_name;
+            if (!seen.insert(host).second) continue;
+            const std::string file_base = rules.paths == StoredPaths::None   ? *host_dir
+                                          : rules.paths == StoredPaths::Full ? drive_root
+                                                                             : base;
+            out.files.push_back({host, file_base, member_name(*host_dir, e.host_name)});
+        }
+    }
+};
+
+std::string drive_root_of(dos::FileSystem& fs, const std::string& dos_dir) {
+    const std::string abs = fs.absolute(dir_arg(dos_dir));
+    const auto root = fs.host_path(abs.substr(0, 3));
+    return root ? *root : "/";
+}
+
+} // namespace
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool has_wildcards(const std::string& spec) {
+    return spec.find_first_of("*?") != std::string::npos;
+}
+
+std::optional<std::vector<std::string>> read_list_file(dos::FileSystem& fs,
+                                                       const std::string& name) {
+    const auto bytes = fs.read_file(name);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string cur;
+    for (char c : *bytes) {
+        if (c == '\n' || c == '\r') {
+            while (!cur.empty() && (cur.back() == ' ' || cur.back() == '\t')) cur.pop_back();
+            if (!cur.empty()) lines.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    while (!cur.empty() && (cur.back() == ' ' || cur.back() == '\t')) cur.pop_back();
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& specs,
+                       const SpecRules& rules) {
+    Expansion out;
+    std::set<std::string> seen;
+    for (const std::string& spec : specs) {
+        SplitSpec s = split_spec(spec);
+        if (!has_wildcards(spec) && !s.pattern.empty()) {
+            const auto st = fs.stat(spec);
+            if (st && (st->attr & dos::attr::DIRECTORY)) s = {spec + "\\", "*.*"};
+        }
+        if (s.pattern.empty()) s.pattern = "*.*";
+        const auto base = fs.host_path(dir_arg(s.dir));
+        Walker w{fs, rules, seen, out, s.pattern, base ? *base : "", drive_root_of(fs, s.dir)};
+        if (base) w.walk(s.dir);
+        if (!w.matched) out.unmatched.push_back(spec);
+    }
+    return out;
+}
+
+} // namespace archivers

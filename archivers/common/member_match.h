@@ -1,0 +1,22 @@
+// Choosing archive members by DOS specs, case-insensitively, and naming them exactly to
+// Info-ZIP (whose own pattern matching would otherwise take * ? [ and a leading - its way).
+#pragma once
+
+#include "archivers/common/zip_directory.h"
+
+#include <string>
+#include <vector>
+
+namespace archivers {
+
+struct MemberChoice {
+    std::vector<Member> members;        // in archive order
+    std::vector<std::string> unmatched; // specs that matched no member
+};
+
+MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs);
+
+// A member name as a pattern unzip matches only against that name.
+std::string unzip_literal(const std::string& name);
+
+} // namespace archivers

@@ -1,0 +1,105 @@
+#include "archivers/common/spawn.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace archivers {
+
+namespace {
+
+std::vector<std::string> environment_with(const std::map<std::string, std::string>& changes) {
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('='));
+        if (!changes.count(key)) out.push_back(entry);
+    }
+    for (const auto& [key, value] : changes)
+        if (!value.empty()) out.push_back(key + "=" + value);
+    return out;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& v) {
+    std::vector<char*> p;
+    for (auto& s : v) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+void write_all(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+Outcome run(const Run& r) {
+    Outcome out;
+    std::fflush(stdout); // what this program printed comes before the child's output
+    int in_pipe[2] = {-1, -1};
+    int out_pipe[2] = {-1, -1};
+    if (r.input && pipe2(in_pipe, O_CLOEXEC) != 0) return out;
+    if (r.capture && pipe2(out_pipe, O_CLOEXEC) != 0) return out;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (r.input) posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+    if (r.capture) posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    if (r.quiet_errors) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (!r.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, r.cwd.c_str());
+
+    std::vector<std::string> args = r.argv;
+    std::vector<std::string> env = environment_with(r.env);
+    auto argp = pointers(args);
+    auto envp = pointers(env);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (r.input) ::close(in_pipe[0]);
+    if (r.capture) ::close(out_pipe[1]);
+    if (rc != 0) {
+        if (r.input) ::close(in_pipe[1]);
+        if (r.capture) ::close(out_pipe[0]);
+        return out;
+    }
+
+    // Feed and drain at once so that neither side can fill its pipe and stall the other.
+    std::thread feeder;
+    if (r.input) {
+        feeder = std::thread([fd = in_pipe[1], data = *r.input] {
+            write_all(fd, data);
+            ::close(fd);
+        });
+    }
+    if (r.capture) {
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(out_pipe[0], buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            out.output.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(out_pipe[0]);
+    }
+    if (feeder.joinable()) feeder.join();
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return out;
+}
+
+} // namespace archivers

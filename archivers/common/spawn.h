@@ -1,0 +1,30 @@
+// Starting the real archivers: an argument vector, never a shell, so no name can become a
+// command. Standard input may be fed from a text; output is passed through or captured.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace archivers {
+
+struct Run {
+    Run(std::vector<std::string> args) : argv(std::move(args)) {}
+
+    std::vector<std::string> argv;          // argv[0] is looked up along PATH
+    std::string cwd;                        // empty: the current directory
+    std::map<std::string, std::string> env; // set (or, with an empty value, removed)
+    std::optional<std::string> input;       // fed to standard input; else inherited
+    bool capture = false;                   // collect standard output instead of passing it on
+    bool quiet_errors = false;              // drop standard error
+};
+
+struct Outcome {
+    int status = -1; // exit status, or -1 when the program could not be started
+    std::string output;
+};
+
+Outcome run(const Run& r);
+
+} // namespace archivers

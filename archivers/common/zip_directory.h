@@ -1,0 +1,48 @@
+// Reading an archive's central directory: the member list the stand-ins sort, match and show.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace archivers {
+
+struct Member {
+    std::string name; // as stored ('/' separated)
+    std::uint16_t method = 0;
+    std::uint16_t flags = 0;
+    std::uint32_t crc = 0;
+    std::uint64_t packed = 0;
+    std::uint64_t size = 0;
+    std::uint16_t time = 0; // DOS time and date words
+    std::uint16_t date = 0;
+    std::uint32_t external_attr = 0;
+    std::string comment;
+    std::size_t order = 0; // position in the archive
+
+    bool encrypted() const { return flags & 1; }
+    bool directory() const { return !name.empty() && name.back() == '/'; }
+    int ratio_percent() const; // space saved, 0..100
+    std::string base_name() const;
+    std::string extension() const; // after the last dot of the base name, upper case
+};
+
+struct ZipDirectory {
+    std::vector<Member> members;
+    std::string comment;
+};
+
+// nullopt when the file is not a readable ZIP archive.
+std::optional<ZipDirectory> read_zip_directory(const std::string& host_path);
+
+// The sort orders of the listing and extraction switches.
+enum class SortKey { Original, Name, Extension, Ratio, Size, Date, Crc };
+void sort_members(std::vector<Member>& members, SortKey key, bool reverse);
+std::optional<SortKey> sort_key_for(char letter); // o n e p s d c
+
+std::string method_name(std::uint16_t method);
+std::string dos_date_text(std::uint16_t date); // mm-dd-yy
+std::string dos_time_text(std::uint16_t time); // hh:mm
+
+} // namespace archivers

@@ -1,0 +1,127 @@
+#include "archivers/common/notes.h"
+#include "archivers/common/spawn.h"
+#include "archivers/pkunzip/pkunzip.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pkunzip {
+
+using archivers::find_switch;
+
+namespace {
+
+bool has(const Request& r, char letter) {
+    return find_switch(*r.tail, letter).has_value();
+}
+
+void add_member_names(const Request& r, std::vector<std::string>& argv) {
+    if (r.all_members) return;
+    for (const auto& m : r.members) argv.push_back(archivers::unzip_literal(m.name));
+}
+
+// unzip turns an entry stored read-only into a read-only file; DOS users kept write access
+// unless they asked for the attribute (-Jr).
+void restore_write_access(const Request& r) {
+    const std::string keep = find_switch(*r.tail, 'J').value_or("");
+    if (keep.find('r') != std::string::npos) return;
+    const bool paths = has(r, 'd');
+    const std::string dir = r.destination.empty() ? "." : r.destination;
+    for (const auto& m : r.members) {
+        const std::string file = dir + "/" + (paths ? m.name : m.base_name());
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::chmod(file.c_str(), (st.st_mode & 07777) | S_IWUSR);
+    }
+}
+
+std::string member_bytes(const Request& r, const archivers::Member& m) {
+    archivers::Run unzip{{"unzip", "-p", r.archive, archivers::unzip_literal(m.name)}};
+    unzip.env = r.env;
+    unzip.capture = true;
+    return archivers::run(unzip).output;
+}
+
+void page(const std::string& text) {
+    int lines = 0;
+    for (char c : text) {
+        std::fputc(c, stdout);
+        if (c == '\n' && ++lines == 23) {
+            lines = 0;
+            std::printf("-- More -- (Enter) ");
+            std::fflush(stdout);
+            std::string ignored;
+            if (!std::getline(std::cin, ignored)) return;
+        }
+    }
+}
+
+std::string print_command() {
+    const char* lp = std::getenv("QIX_LP");
+    return lp && *lp ? lp : "lp";
+}
+
+} // namespace
+
+int extract(const Request& r) {
+    std::vector<std::string> argv{"unzip"};
+    if (!has(r, 'd')) argv.push_back("-j");
+    if (has(r, 'o')) argv.push_back("-o");
+    if (has(r, 'n')) argv.insert(argv.end(), {"-u", "-o"});
+    if (has(r, 'f')) argv.insert(argv.end(), {"-f", "-o"});
+    argv.push_back(r.archive);
+    add_member_names(r, argv);
+    if (!r.destination.empty()) argv.insert(argv.end(), {"-d", r.destination});
+    archivers::Run unzip{argv};
+    unzip.env = r.env;
+    const int status = archivers::run(unzip).status;
+    restore_write_access(r);
+    return status;
+}
+
+int test(const Request& r) {
+    std::vector<std::string> argv{"unzip", "-t", r.archive};
+    add_member_names(r, argv);
+    archivers::Run unzip{argv};
+    unzip.env = r.env;
+    return archivers::run(unzip).status;
+}
+
+int to_console(const Request& r, bool paged) {
+    std::string text;
+    for (const auto& m : in_order(r)) text += member_bytes(r, m);
+    if (paged)
+        page(text);
+    else
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+int to_printer(const Request& r, const std::string& modifiers) {
+    const bool ascii = modifiers.find('a') != std::string::npos;
+    if (modifiers.find_first_of("c1234") != std::string::npos)
+        archivers::note("the printer port is the host's: the print queue decides where it prints");
+    std::string data;
+    for (const auto& m : in_order(r)) {
+        data += member_bytes(r, m);
+        if (ascii) data += '\f';
+    }
+    char name[] = "/tmp/qixprint.XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) return 50;
+    const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
+    ::close(fd);
+    const int status = written ? archivers::run({{print_command(), name}}).status : -1;
+    ::unlink(name);
+    if (status != 0) {
+        std::printf("PKUNZIP: the print queue did not take the files\n");
+        return 50;
+    }
+    return 0;
+}
+
+} // namespace pkunzip

@@ -1,0 +1,148 @@
+#include "archivers/pkunzip/pkunzip.h"
+
+#include "archivers/common/archive_name.h"
+#include "archivers/common/archive_work.h"
+#include "archivers/common/file_specs.h"
+#include "archivers/common/listing.h"
+#include "archivers/common/notes.h"
+#include "archivers/common/texts.h"
+
+#include <cstdio>
+
+namespace pkunzip {
+
+using archivers::CommandTail;
+using archivers::find_switch;
+
+const archivers::SwitchGrammar& grammar() {
+    static const archivers::SwitchGrammar g = {
+        {'^', {}},           {'c', {"m"}},       {'d', {}},      {'e', {"nspedc"}}, {'f', {}},
+        {'h', {}},           {'j', {"hsr"}},     {'J', {"hsr"}}, {'l', {}},         {'n', {}},
+        {'o', {}},           {'p', {"abc1234"}}, {'q', {}},      {'s', {"", true}}, {'t', {}},
+        {'v', {"bpnsedcr"}}, {'$', {}},
+    };
+    return g;
+}
+
+namespace {
+
+bool has(const CommandTail& t, char letter) {
+    return find_switch(t, letter).has_value();
+}
+
+bool names_directory(dos::FileSystem& fs, const std::string& word) {
+    if (word.ends_with("\\") || word.ends_with(":")) return true;
+    if (archivers::has_wildcards(word)) return false;
+    const auto st = fs.stat(word);
+    fs.set_error(0);
+    return st && (st->attr & dos::attr::DIRECTORY);
+}
+
+// Makes the destination and every missing directory above it.
+std::optional<std::string> make_destination(dos::FileSystem& fs, std::string dir) {
+    if (dir.ends_with(":")) dir += ".";
+    if (dir.size() > 1 && dir.ends_with("\\") && !dir.ends_with(":\\")) dir.pop_back();
+    if (const auto host = fs.host_path(dir)) return host;
+    const auto cut = dir.find_last_of("\\");
+    if (cut != std::string::npos && cut > 0 && dir[cut - 1] != ':' &&
+        !make_destination(fs, dir.substr(0, cut)))
+        return std::nullopt;
+    fs.make_dir(dir);
+    return fs.host_path(dir);
+}
+
+void print_comment(const archivers::ZipDirectory& dir) {
+    if (!dir.comment.empty()) std::printf("%s\n", dir.comment.c_str());
+}
+
+} // namespace
+
+int run(const std::string& tail, dos::FileSystem& fs) {
+    std::string bad;
+    const auto parsed = archivers::parse_tail(tail, grammar(), bad);
+    if (!parsed) {
+        std::printf("PKUNZIP: unknown switch %s\n", bad.c_str());
+        return archivers::BAD_PARAMETERS;
+    }
+    const CommandTail& t = *parsed;
+    if (has(t, '^')) std::printf("PKUNZIP%s\n", tail.c_str());
+    if (has(t, 'l')) {
+        std::fputs(archivers::LICENCE, stdout);
+        return 0;
+    }
+    if (has(t, 'h') || t.words.empty()) {
+        std::fputs(archivers::PKUNZIP_HELP, stdout);
+        return 0;
+    }
+    if (has(t, '$')) archivers::note("volume labels are not restored");
+
+    Request r;
+    r.tail = &t;
+    r.archive_name = archivers::with_zip_extension(t.words.front());
+    const auto archive = archivers::archive_host_path(fs, t.words.front(), true);
+    const auto dir = archive ? archivers::read_zip_directory(*archive) : std::nullopt;
+    if (!archive || !dir) {
+        std::printf("PKUNZIP: cannot find the archive %s\n", r.archive_name.c_str());
+        return archivers::MISSING_FILE;
+    }
+    r.archive = *archive;
+    r.env = archivers::password_env(find_switch(t, 's').value_or(""));
+    if (has(t, 'q')) print_comment(*dir);
+    if (const auto v = find_switch(t, 'v')) {
+        std::fputs(
+            archivers::listing(r.archive_name, *dir, archivers::listing_style(*v, true)).c_str(),
+            stdout);
+        return 0;
+    }
+
+    std::vector<std::string> specs;
+    std::string destination;
+    for (std::size_t i = 1; i < t.words.size(); ++i) {
+        const std::string& w = t.words[i];
+        if (w.starts_with("@")) {
+            const auto list = archivers::read_list_file(fs, w.substr(1));
+            if (!list) {
+                std::printf("PKUNZIP: cannot read the list file %s\n", w.c_str() + 1);
+                return archivers::MISSING_FILE;
+            }
+            specs.insert(specs.end(), list->begin(), list->end());
+        } else if (destination.empty() && names_directory(fs, w)) {
+            destination = w;
+        } else {
+            specs.push_back(w);
+        }
+    }
+    r.all_members = specs.empty();
+    for (const auto& m : dir->members)
+        if (r.all_members && !m.directory()) r.members.push_back(m);
+    if (!r.all_members) {
+        const archivers::MemberChoice choice = archivers::match_members(*dir, specs);
+        for (const std::string& u : choice.unmatched)
+            std::printf("PKUNZIP: no member matches %s\n", u.c_str());
+        r.members = choice.members;
+        if (r.members.empty()) return 11;
+    }
+    if (has(t, 't')) return test(r);
+    if (const auto c = find_switch(t, 'c')) return to_console(r, *c == "m");
+    if (const auto p = find_switch(t, 'p')) return to_printer(r, *p);
+    if (!destination.empty()) {
+        const auto host = make_destination(fs, destination);
+        if (!host) {
+            std::printf("PKUNZIP: cannot make the directory %s\n", destination.c_str());
+            return 4;
+        }
+        r.destination = *host;
+    }
+    return extract(r);
+}
+
+std::vector<archivers::Member> in_order(const Request& r) {
+    std::vector<archivers::Member> members = r.members;
+    const std::string e = find_switch(*r.tail, 'e').value_or("");
+    if (!e.empty())
+        if (const auto key = archivers::sort_key_for(e.back()))
+            archivers::sort_members(members, *key, false);
+    return members;
+}
+
+} // namespace pkunzip

@@ -1,0 +1,209 @@
+#include "archivers/common/archive_name.h"
+#include "archivers/common/archive_work.h"
+#include "archivers/common/file_specs.h"
+#include "archivers/common/notes.h"
+#include "archivers/common/spawn.h"
+#include "archivers/common/zip_directory.h"
+#include "archivers/pkzip/comments.h"
+#include "archivers/pkzip/pkzip.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace pkzip {
+
+using archivers::CommandTail;
+using archivers::find_switch;
+
+namespace {
+
+bool has(const CommandTail& t, char letter) {
+    return find_switch(t, letter).has_value();
+}
+
+// Words and "@list" files, expanded into specs; false when a list file cannot be read.
+bool gather(dos::FileSystem& fs, const std::vector<std::string>& words, std::size_t from,
+            std::vector<std::string>& out) {
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (!words[i].starts_with("@")) {
+            out.push_back(words[i]);
+            continue;
+        }
+        const auto list = archivers::read_list_file(fs, words[i].substr(1));
+        if (!list) {
+            std::printf("PKZIP: cannot read the list file %s\n", words[i].c_str() + 1);
+            return false;
+        }
+        out.insert(out.end(), list->begin(), list->end());
+    }
+    return true;
+}
+
+// mmddyy as zip wants it: eight digits, 80-99 in the 1900s and 00-79 in the 2000s
+// (zip silently misreads six digits).
+std::optional<std::string> zip_date(const std::string& mmddyy) {
+    if (mmddyy.size() != 6 ||
+        !std::all_of(mmddyy.begin(), mmddyy.end(), [](char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    const int yy = std::stoi(mmddyy.substr(4));
+    return mmddyy.substr(0, 4) + (yy >= 80 ? "19" : "20") + mmddyy.substr(4);
+}
+
+struct ZipOptions {
+    std::vector<std::string> flags;
+    std::string work_dir; // -b
+};
+
+std::optional<ZipOptions> zip_options(const CommandTail& t, dos::FileSystem& fs) {
+    ZipOptions o;
+    const std::string move = find_switch(t, 'm').value_or("");
+    if (has(t, 'u') || has(t, 'i') || move == "u") o.flags.push_back("-u");
+    if (has(t, 'f') || move == "f") o.flags.push_back("-f");
+    if (const auto e = find_switch(t, 'e')) {
+        const bool fast = e->find('s') != std::string::npos;
+        const bool mixed = e->find_first_of("ab") != std::string::npos;
+        archivers::note(fast    ? "shrinking is not available: deflating, fastest"
+                        : mixed ? "implode and shrink are not available: deflating"
+                                : "imploding is not available: deflating, maximal");
+        o.flags.push_back(fast ? "-1" : mixed ? "-6" : "-9");
+    }
+    if (const auto d = find_switch(t, 't')) {
+        const auto date = zip_date(*d);
+        if (!date) {
+            std::printf("PKZIP: the date %s is not mmddyy\n", d->c_str());
+            return std::nullopt;
+        }
+        o.flags.insert(o.flags.end(), {"-t", *date});
+    }
+    if (find_switch(t, 'o') == std::string()) o.flags.push_back("-o");
+    if (const auto b = find_switch(t, 'b')) {
+        const auto host = fs.host_path(b->empty() ? "." : *b);
+        if (!host) {
+            std::printf("PKZIP: cannot find the path %s\n", b->c_str());
+            return std::nullopt;
+        }
+        o.work_dir = *host;
+        o.flags.insert(o.flags.end(), {"-b", *host});
+    }
+    return o;
+}
+
+archivers::SpecRules spec_rules(const CommandTail& t, dos::FileSystem& fs, bool& ok) {
+    archivers::SpecRules r;
+    r.recurse = has(t, 'r');
+    const auto w = find_switch(t, 'w');
+    r.include_hidden = w && (w->empty() || w->find('h') != std::string::npos);
+    if (w && w->find('s') != std::string::npos)
+        archivers::note("system files have no meaning here and are never archived");
+    r.paths = has(t, 'P')   ? archivers::StoredPaths::Full
+              : has(t, 'p') ? archivers::StoredPaths::Recursed
+                            : archivers::StoredPaths::None;
+    ok = gather(fs, t.excludes, 0, r.excludes);
+    return r;
+}
+
+std::optional<std::string> duplicate_member(const std::vector<archivers::PickedFile>& files) {
+    std::set<std::string> names;
+    for (const auto& f : files)
+        if (!names.insert(archivers::upper(f.member)).second) return f.member;
+    return std::nullopt;
+}
+
+// Runs zip once per directory the member names start from.
+int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o,
+            const std::string& target, const std::map<std::string, std::string>& env) {
+    std::map<std::string, std::string> groups;
+    for (const auto& f : files) {
+        if (f.member.find('\n') != std::string::npos) {
+            archivers::note("a name with a line break is skipped: " + f.host);
+            continue;
+        }
+        groups[f.base] += f.member + "\n";
+    }
+    int result = 12;
+    for (const auto& [base, names] : groups) {
+        archivers::Run zip{{"zip", "-D", "-X", "-nw"}};
+        zip.argv.insert(zip.argv.end(), o.flags.begin(), o.flags.end());
+        zip.argv.insert(zip.argv.end(), {target, "-@"});
+        zip.cwd = base;
+        zip.input = names;
+        zip.env = env;
+        const int status = archivers::run(zip).status;
+        if (status == 0)
+            result = 0;
+        else if (status != 12)
+            return status;
+    }
+    return result;
+}
+
+// Files that are in the written and tested archive, and only those, leave the disk.
+void remove_moved(const std::vector<archivers::PickedFile>& files, const std::string& archive) {
+    const auto dir = archivers::read_zip_directory(archive);
+    if (!dir) return;
+    std::set<std::string> stored;
+    for (const auto& m : dir->members) stored.insert(m.name);
+    for (const auto& f : files)
+        if (stored.count(f.member)) ::unlink(f.host.c_str());
+}
+
+} // namespace
+
+int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& archive) {
+    std::vector<std::string> specs;
+    if (!gather(fs, t.words, 1, specs)) return archivers::MISSING_FILE;
+    if (specs.empty()) specs.push_back("*.*");
+    bool lists_ok = true;
+    const archivers::SpecRules rules = spec_rules(t, fs, lists_ok);
+    if (!lists_ok) return archivers::MISSING_FILE;
+    const auto options = zip_options(t, fs);
+    if (!options) return archivers::BAD_PARAMETERS;
+
+    archivers::ArchiveWork work(archive, options->work_dir);
+    if (!work.ready()) {
+        std::printf("PKZIP: cannot make a working copy of the archive\n");
+        return 14;
+    }
+    archivers::Expansion found = archivers::expand_specs(fs, specs, rules);
+    std::erase_if(found.files, [&](const archivers::PickedFile& f) {
+        return f.host == archive || f.host == work.path();
+    });
+    for (const std::string& u : found.unmatched)
+        std::printf("PKZIP: no files match %s\n", u.c_str());
+    if (found.files.empty()) {
+        std::printf("PKZIP: nothing to do\n");
+        return 12;
+    }
+    if (const auto dup = duplicate_member(found.files)) {
+        std::printf("PKZIP: two files would be stored as %s (use -p or -P)\n", dup->c_str());
+        return archivers::BAD_PARAMETERS;
+    }
+
+    struct stat before {};
+    const bool keep_date =
+        find_switch(t, 'k') == std::string() && ::stat(archive.c_str(), &before) == 0;
+    const auto env = archivers::password_env(find_switch(t, 's').value_or(""));
+    const int status = run_zip(found.files, *options, work.path(), env);
+    if (status != 0 && status != 12) return status;
+    if (status == 12 && !work.existed()) return 12;
+    if (has(t, 'c') || has(t, 'C')) edit_member_comments(work.path(), found.files, has(t, 'c'));
+    if (has(t, 'z')) archivers::run({{"zip", "-z", work.path()}});
+    if (!work.commit(env, has(t, 'm'))) {
+        std::printf("PKZIP: the new archive did not test good; %s is unchanged\n", archive.c_str());
+        return 3;
+    }
+    if (keep_date) {
+        const utimbuf times{before.st_atime, before.st_mtime};
+        ::utime(archive.c_str(), &times);
+    }
+    if (has(t, 'm')) remove_moved(found.files, archive);
+    return status;
+}
+
+} // namespace pkzip

@@ -1,0 +1,14 @@
+// PKZIP as a DOS program: the command tail and the DOS view come from the interpreter.
+#include "archivers/common/dos_view.h"
+#include "archivers/pkzip/pkzip.h"
+
+#include <csignal>
+#include <cstdio>
+
+int main() {
+    std::signal(SIGPIPE, SIG_IGN);
+    archivers::DosStart start = archivers::dos_start();
+    const int status = pkzip::run(start.tail, *start.fs);
+    std::fflush(stdout);
+    return status;
+}

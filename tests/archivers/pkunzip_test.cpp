@@ -1,0 +1,118 @@
+#include "tests/archivers/archiver_run.h"
+
+#include <gtest/gtest.h>
+
+using archiver_tests::Desk;
+using Names = std::set<std::string>;
+
+namespace {
+
+// An archive A.ZIP in C:\WORK holding a.txt and sub/b.txt, made by the real zip.
+void make_archive(Desk& d) {
+    d.tree.file("src/a.txt", "alpha\n");
+    d.tree.file("src/sub/b.txt", "beta\n");
+    archivers::Run zip({"zip", "-q", "-r", d.tree.path("work/A.ZIP"), "a.txt", "sub"});
+    zip.cwd = d.tree.path("src");
+    ASSERT_EQ(archivers::run(zip).status, 0);
+}
+
+} // namespace
+
+TEST(Pkunzip, ExtractsWithoutPathsIntoADestinationItMakes) {
+    Desk d;
+    make_archive(d);
+    const auto out = d.pkunzip(" -^ A C:\\WORK\\OUT\\NEW\\");
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(d.tree.read("work/OUT/NEW/a.txt"), "alpha\n");
+    EXPECT_EQ(d.tree.read("work/OUT/NEW/b.txt"), "beta\n");
+}
+
+TEST(Pkunzip, DRecreatesTheStoredPaths) {
+    Desk d;
+    make_archive(d);
+    EXPECT_EQ(d.pkunzip(" -d A.ZIP OUT\\").status, 0);
+    EXPECT_EQ(d.tree.read("work/OUT/sub/b.txt"), "beta\n");
+}
+
+TEST(Pkunzip, OverwritesOnlyWithOAndNTakesOnlyNewer) {
+    Desk d;
+    make_archive(d);
+    d.tree.file("work/OUT/a.txt", "mine");
+    // Asked whether to overwrite, the keyboard says no.
+    d.pkunzip(" A OUT\\", "n\n");
+    EXPECT_EQ(d.tree.read("work/OUT/a.txt"), "mine");
+    d.pkunzip(" -n A OUT\\");
+    EXPECT_EQ(d.tree.read("work/OUT/a.txt"), "mine"); // ours is newer
+    d.age("work/OUT/a.txt", 3000);
+    d.pkunzip(" -n A OUT\\");
+    EXPECT_EQ(d.tree.read("work/OUT/a.txt"), "alpha\n");
+    d.tree.file("work/OUT/a.txt", "mine again");
+    d.pkunzip(" -o A OUT\\");
+    EXPECT_EQ(d.tree.read("work/OUT/a.txt"), "alpha\n");
+}
+
+TEST(Pkunzip, NamedMembersAreFoundWhateverTheirCase) {
+    Desk d;
+    make_archive(d);
+    d.pkunzip(" A OUT\\ B.TXT");
+    EXPECT_TRUE(d.tree.exists("work/OUT/b.txt"));
+    EXPECT_FALSE(d.tree.exists("work/OUT/a.txt"));
+    EXPECT_EQ(d.pkunzip(" A OUT\\ NONE.TXT").status, 11);
+}
+
+TEST(Pkunzip, TestsConsoleAndPrinter) {
+    Desk d;
+    make_archive(d);
+    EXPECT_EQ(d.pkunzip(" -t A").status, 0);
+    EXPECT_EQ(d.pkunzip(" -c A A.TXT").output, "alpha\n");
+    // The print queue is a script that keeps what it was given.
+    d.tree.file("lp", "#!/bin/sh\ncat \"$1\" >> " + d.tree.path("printed") + "\n");
+    chmod(d.tree.path("lp").c_str(), 0755);
+    const auto out = d.run("PKUNZIP.EXE", " -pa A", "", {{"QIX_LP", d.tree.path("lp")}});
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(d.tree.read("printed"), "alpha\n\fbeta\n\f");
+}
+
+TEST(Pkunzip, ExtractionOrderAppliesWhereOutputIsShown) {
+    Desk d;
+    make_archive(d);
+    EXPECT_EQ(d.pkunzip(" -c -es A").output, "beta\nalpha\n");
+}
+
+TEST(Pkunzip, PasswordDecrypts) {
+    Desk d;
+    d.tree.file("work/s.txt", "hidden");
+    archivers::Run zip({"zip", "-q", "-P", "pw", d.tree.path("work/S.ZIP"), "s.txt"});
+    zip.cwd = d.work;
+    archivers::run(zip);
+    d.tree.file("work/s.txt", "");
+    EXPECT_EQ(d.pkunzip(" -o -swrong S").status, 82);
+    EXPECT_EQ(d.pkunzip(" -o -spw S").status, 0);
+    EXPECT_EQ(d.tree.read("work/s.txt"), "hidden");
+}
+
+TEST(Pkunzip, MissingArchiveExitsWith13) {
+    Desk d;
+    EXPECT_EQ(d.pkunzip(" NONE").status, 13);
+}
+
+TEST(Archivers, ShellCharactersAndLeadingDashesStayNames) {
+    Desk d;
+    const std::vector<std::string> names = {"-dash.txt", "semi;colon.txt", "dol$lar.txt",
+                                            "quo'te\".txt", "with blank.txt"};
+    for (const auto& n : names) d.tree.file("work/" + n, n);
+    EXPECT_EQ(d.pkzip(" ..\\ODD *.*").status, 0);
+    EXPECT_EQ(d.members("../ODD.ZIP"), Names(names.begin(), names.end()));
+    EXPECT_EQ(d.pkunzip(" ..\\ODD OUT\\").status, 0);
+    for (const auto& n : names) EXPECT_EQ(d.tree.read("work/OUT/" + n), n);
+}
+
+TEST(Zip2exe, MakesASelfExtractingFileThatExtracts) {
+    Desk d;
+    make_archive(d);
+    EXPECT_EQ(d.run("ZIP2EXE.EXE", " A").status, 0);
+    archivers::Run sfx({d.tree.path("work/A.EXE"), "-o", "-d", d.tree.path("x")});
+    sfx.capture = true;
+    EXPECT_EQ(archivers::run(sfx).status, 0);
+    EXPECT_EQ(d.tree.read("x/sub/b.txt"), "beta\n");
+}

@@ -1,0 +1,204 @@
+#include "tests/archivers/archiver_run.h"
+
+#include <chrono>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using archiver_tests::Desk;
+using Names = std::set<std::string>;
+
+TEST(Pkzip, AddsTheNamedFilesWithoutPathsToANameWithoutExtension) {
+    Desk d;
+    d.tree.file("work/a.txt", "one");
+    d.tree.file("work/sub/b.txt", "two");
+    const auto out = d.pkzip(" -^ A a.txt SUB\\B.TXT");
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt", "b.txt"}));
+    EXPECT_TRUE(d.tests_good("A.ZIP"));
+    EXPECT_NE(out.output.find("PKZIP -^ A a.txt SUB\\B.TXT"), std::string::npos);
+}
+
+TEST(Pkzip, WildcardsFollowTheDosFieldRuleAndLeaveHiddenFilesOut) {
+    Desk d;
+    for (const char* f : {"work/a.txt", "work/b.doc", "work/noext", "work/.secret"})
+        d.tree.file(f, "x");
+    struct Case {
+        const char* tail;
+        const char* archive;
+        Names expected;
+    } cases[] = {
+        {" ..\\T1 *.*", "../T1.ZIP", {"a.txt", "b.doc", "noext"}},
+        {" ..\\T2 *.TXT", "../T2.ZIP", {"a.txt"}},
+        {" ..\\T3 *.", "../T3.ZIP", {"noext"}},
+        {" -wh ..\\T4 *.*", "../T4.ZIP", {"a.txt", "b.doc", "noext", ".secret"}},
+    };
+    for (const Case& c : cases) {
+        d.pkzip(c.tail);
+        EXPECT_EQ(d.members(c.archive), c.expected) << c.tail;
+    }
+}
+
+TEST(Pkzip, UpdateAddsNewAndNewerFilesFreshenOnlyReplaces) {
+    Desk d;
+    d.tree.file("work/a.txt", "old");
+    d.age("work/a.txt", 10);
+    d.pkzip(" A a.txt");
+    d.tree.file("work/a.txt", "newer");
+    d.tree.file("work/c.txt", "new");
+    d.pkzip(" -f A *.*");
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt"}));
+    d.pkzip(" -u A *.*");
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt", "c.txt"}));
+}
+
+TEST(Pkzip, MoveRemovesTheSourcesOnlyAfterTheArchiveTestsGood) {
+    Desk d;
+    d.tree.file("work/a.txt", "one");
+    d.tree.file("work/b.txt", "two");
+    EXPECT_EQ(d.pkzip(" -m A a.txt").status, 0);
+    EXPECT_FALSE(d.tree.exists("work/a.txt"));
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt"}));
+
+    // A damaged archive cannot be updated: the run fails and nothing is lost.
+    d.tree.file("work/BAD.ZIP", "this is not an archive");
+    EXPECT_NE(d.pkzip(" -m BAD b.txt").status, 0);
+    EXPECT_TRUE(d.tree.exists("work/b.txt"));
+    EXPECT_EQ(d.tree.read("work/BAD.ZIP"), "this is not an archive");
+}
+
+TEST(Pkzip, DeleteRemovesMatchingMembersWhateverTheirCase) {
+    Desk d;
+    d.tree.file("work/a.txt", "one");
+    d.tree.file("work/b.doc", "two");
+    d.pkzip(" A *.*");
+    EXPECT_EQ(d.pkzip(" -d A A.TXT").status, 0);
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"b.doc"}));
+}
+
+TEST(Pkzip, RecursionStoresNoPathsRecursedPathsOrFullPaths) {
+    Desk d;
+    d.tree.file("work/a.txt", "1");
+    d.tree.file("work/sub/deep/c.txt", "2");
+    d.pkzip(" -r N *.TXT");
+    d.pkzip(" -r -p P *.TXT");
+    d.pkzip(" -r -P F *.TXT");
+    EXPECT_EQ(d.members("N.ZIP"), (Names{"a.txt", "c.txt"}));
+    EXPECT_EQ(d.members("P.ZIP"), (Names{"a.txt", "sub/deep/c.txt"}));
+    EXPECT_EQ(d.members("F.ZIP"), (Names{"work/a.txt", "work/sub/deep/c.txt"}));
+}
+
+TEST(Pkzip, TwoFilesOfOneNameWithoutPathsAreAnError) {
+    Desk d;
+    d.tree.file("work/a.txt", "1");
+    d.tree.file("work/sub/a.txt", "2");
+    EXPECT_EQ(d.pkzip(" -r A *.TXT").status, 16);
+    EXPECT_FALSE(d.tree.exists("work/A.ZIP"));
+}
+
+TEST(Pkzip, ExcludesFromTheSwitchAndFromAListFile) {
+    Desk d;
+    for (const char* f : {"work/a.txt", "work/b.bak", "work/c.tmp", "work/d.log"})
+        d.tree.file(f, "x");
+    d.tree.file("work/EXCL.LST", "*.LOG\r\n*.TMP\r\n");
+    d.pkzip(" ..\\A *.* -x*.BAK *.TMP");
+    EXPECT_EQ(d.members("../A.ZIP"), (Names{"a.txt", "d.log", "EXCL.LST"}));
+    d.pkzip(" ..\\B *.* -x@EXCL.LST");
+    EXPECT_EQ(d.members("../B.ZIP"), (Names{"a.txt", "b.bak", "EXCL.LST"}));
+}
+
+TEST(Pkzip, DateFilterTakesMmddyyAsFourDigitYears) {
+    Desk d;
+    d.tree.file("work/old.txt", "1");
+    d.tree.file("work/new.txt", "2");
+    d.age("work/old.txt", 400);
+    char recent[8];
+    const time_t t = time(nullptr) - 30 * 86400;
+    strftime(recent, sizeof recent, "%m%d%y", localtime(&t));
+    d.pkzip(std::string(" -t") + recent + " ..\\A *.*");
+    EXPECT_EQ(d.members("../A.ZIP"), (Names{"new.txt"}));
+    // 010180 is 1980, not 2080: every file is on or after it.
+    d.pkzip(" -t010180 ..\\B *.*");
+    EXPECT_EQ(d.members("../B.ZIP"), (Names{"new.txt", "old.txt"}));
+    EXPECT_EQ(d.pkzip(" -t1301 C *.*").status, 16);
+}
+
+TEST(Pkzip, PasswordEncryptsWithoutReachingAnArgumentList) {
+    Desk d;
+    d.tree.file("work/a.txt", "secret text");
+    // A zip in front of the real one records the arguments it was given.
+    const std::string bin = d.tree.dir("bin");
+    d.tree.file("bin/zip", "#!/bin/sh\necho \"$@\" >> " + d.tree.path("args.log") +
+                               "\nexec /usr/bin/zip \"$@\"\n");
+    chmod((bin + "/zip").c_str(), 0755);
+    const auto out =
+        d.run("PKZIP.EXE", " -sPa$s\"w A a.txt", "", {{"PATH", bin + ":" + std::getenv("PATH")}});
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_TRUE(d.tests_good("A.ZIP", "Pa$s\"w"));
+    EXPECT_FALSE(d.tests_good("A.ZIP", "wrong"));
+    EXPECT_EQ(d.tree.read("args.log").find("Pa$s"), std::string::npos);
+}
+
+TEST(Pkzip, ArchiveCommentIsReadFromTheKeyboard) {
+    Desk d;
+    d.tree.file("work/a.txt", "1");
+    d.pkzip(" -z A a.txt", "made by a test\n.\n");
+    archivers::Run r({"unzip", "-z", d.tree.path("work/A.ZIP")});
+    r.capture = true;
+    EXPECT_NE(archivers::run(r).output.find("made by a test"), std::string::npos);
+}
+
+TEST(Pkzip, ViewSortsTheListingItself) {
+    Desk d;
+    d.tree.file("work/b.txt", "12345678901234567890");
+    d.tree.file("work/a.zz", "1");
+    d.tree.file("work/c.aa", "123");
+    d.pkzip(" A b.txt a.zz c.aa");
+    struct Case {
+        const char* tail;
+        std::vector<std::string> order;
+    } cases[] = {
+        {" -v A", {"b.txt", "a.zz", "c.aa"}},    {" -vbn A", {"a.zz", "b.txt", "c.aa"}},
+        {" -vbe A", {"c.aa", "b.txt", "a.zz"}},  {" -vbs A", {"a.zz", "c.aa", "b.txt"}},
+        {" -vbsr A", {"b.txt", "c.aa", "a.zz"}},
+    };
+    for (const Case& c : cases) {
+        const std::string out = d.pkzip(c.tail).output;
+        std::size_t at = 0;
+        for (const std::string& name : c.order) {
+            const std::size_t found = out.find(name, at);
+            ASSERT_NE(found, std::string::npos) << c.tail << "\n" << out;
+            at = found;
+        }
+    }
+}
+
+TEST(Pkzip, MissingArchiveOrListFileExitsWith13) {
+    Desk d;
+    EXPECT_EQ(d.pkzip(" -v NONE").status, 13);
+    EXPECT_EQ(d.pkzip(" A @NOLIST.LST").status, 13);
+}
+
+TEST(Pkzip, AddingAThousandFilesCostsLittleMoreThanZipItself) {
+    Desk d;
+    std::string names;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string n = "f" + std::to_string(i) + ".txt";
+        d.tree.file("work/many/" + n, "small file " + std::to_string(i));
+        names += n + "\n";
+    }
+    using clock = std::chrono::steady_clock;
+    const auto t0 = clock::now();
+    archivers::Run direct({"zip", "-q", "-D", "-X", "-nw", d.tree.path("direct.zip"), "-@"});
+    direct.cwd = d.tree.path("work/many");
+    direct.input = names;
+    ASSERT_EQ(archivers::run(direct).status, 0);
+    const auto t1 = clock::now();
+    d.work = d.tree.path("work/many");
+    ASSERT_EQ(d.run("PKZIP.EXE", " C:\\ALL *.*", "", {{"QIX_CWD_C", "\\WORK\\MANY"}}).status, 0);
+    const auto t2 = clock::now();
+    const double ratio =
+        std::chrono::duration<double>(t2 - t1) / std::chrono::duration<double>(t1 - t0);
+    std::printf("stand-in / zip for 1,000 files: %.2f\n", ratio);
+    EXPECT_EQ(d.members("../ALL.ZIP").size(), 1000u);
+    EXPECT_LT(ratio, 4.0);
+}

@@ -1,0 +1,209 @@
+// Start-up, the main menu and the end of the run, as the user meets them.
+#include "frame/start_up.h"
+
+#include "os/services.h"
+#include "pc/key_codes.h"
+#include "tests/settings/program_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pc::key;
+
+class StartUp : public testkit::ProgramTest {
+  protected:
+    // The command tail of `qixer <argument>` (no argument when empty).
+    void start_with(std::string argument) {
+        args = {std::string("qixer"), std::move(argument)};
+        argv = {args[0].data(), args[1].data()};
+        os::set_command_line(args[1].empty() ? 1 : 2, argv.data(), 1);
+    }
+    // A program directory C:\QIX\ with a settings file of its own.
+    settings::ConfigRecord installed() {
+        settings::ConfigRecord r;
+        r.HPTH = "C:\\QIX\\QIX.HLP";
+        r.ZPTH = "C:\\QIX\\";
+        r.SAV_PTH = r.TMPATH = "C:\\QIX\\";
+        r.QIXPTH = "C:\\";
+        r.VIEWER = "LIST";
+        r.conv[0] = {"LHA e", "LZH"};
+        r.AUTHENT = " -!";
+        r.DESTPTH = "D:\\OUT";
+        r.OPT = "PKZIP -m";
+        r.SORT = 2;
+        store("c/QIX/QIXCFG.DAT", r);
+        return r;
+    }
+
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+};
+
+TEST_F(StartUp, FirstRunGoesThroughSetupToTheMainMenuAndEndsInTheStartDirectory) {
+    tree.dir("c/QIX");
+    start_with("C:\\QIX\\");
+    for (int i = 0; i < 5 + 16; ++i) console.keys({ENTER});
+    console.keys({ESC}); // the main menu
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_EQ(console.keys_left(), 0);
+    EXPECT_EQ(p.START_DIR, "C:\\WORK");
+    EXPECT_EQ(p.ARG_DIR, "C:\\QIX\\");
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+    EXPECT_EQ(p.cfg.SAV_PTH, "C:\\QIX\\");
+    EXPECT_EQ(stored("c/QIX/QIXCFG.DAT").HPTH, "C:\\QIX\\QIX.HLP");
+    EXPECT_EQ(tree.read("c/QIX.BAT"), testkit::launcher("C:\\QIX\\", "C:\\QIX\\"));
+}
+
+TEST_F(StartUp, AbandonedFirstSetupEndsAtOnce) {
+    tree.dir("c/QIX");
+    start_with("C:\\QIX\\");
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_FALSE(tree.exists("c/QIX/QIXCFG.DAT"));
+    EXPECT_FALSE(tree.exists("c/QIX.BAT"));
+    EXPECT_EQ(fs.current_dir(), "C:\\QIX"); // no end-of-run: the directory is not restored
+}
+
+TEST_F(StartUp, EscapeOnTheConversionWindowRunsOnWithBlankSettings) {
+    tree.dir("c/QIX");
+    start_with("C:\\QIX\\");
+    console.keys({CTRL_ENTER, ESC, ESC});
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_TRUE(p.cfg.SAV_PTH.blank());
+    EXPECT_FALSE(tree.exists("c/QIX/QIXCFG.DAT"));
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+}
+
+TEST_F(StartUp, SettingsAreReadFromTheProgramDirectory) {
+    const settings::ConfigRecord r = installed();
+    start_with("C:\\QIX\\");
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_EQ(p.cfg, r);
+    EXPECT_EQ(stored("c/QIX/QIXCFG.DAT"), r);
+}
+
+TEST_F(StartUp, WithoutArgumentTheSettingsAreInTheCurrentDirectory) {
+    settings::ConfigRecord r;
+    r.SAV_PTH = "C:\\WORK\\";
+    r.VIEWER = "HERE";
+    store("c/WORK/QIXCFG.DAT", r);
+    start_with("");
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_TRUE(p.ARG_DIR.blank());
+    EXPECT_EQ(p.CFG_FILE_NAME, "QIXCFG.DAT");
+    EXPECT_EQ(p.cfg.VIEWER, "HERE");
+}
+
+TEST_F(StartUp, HostPathArgumentIsTakenInItsDosForm) {
+    installed();
+    start_with(c_root + "/QIX");
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_EQ(p.ARG_DIR, "C:\\QIX\\");
+    EXPECT_EQ(p.cfg.VIEWER, "LIST");
+}
+
+TEST_F(StartUp, OnlyThirtyNineCharactersOfTheArgumentAreUsed) {
+    const std::string arg = "C:\\DIRECTORY\\THAT\\IS\\MUCH\\LONGER\\THAN\\FORTY\\";
+    ASSERT_GT(arg.size(), 40u);
+    start_with(arg);
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::PRODX)); // no such directory: start-up goes on where it is
+    EXPECT_EQ(p.ARG_DIR.str(), arg.substr(0, 39));
+    EXPECT_EQ(p.CFG_FILE_NAME.str(), (arg.substr(0, 39) + "QIXCFG.DAT").substr(0, 40));
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+}
+
+TEST_F(StartUp, EscapeOnTheMainMenuSavesExactlyTheSixRunTimeSettings) {
+    const settings::ConfigRecord r = installed();
+    start_with("C:\\QIX\\");
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_EQ(stored("c/QIX/QIXCFG.DAT"), r);
+    // What the browser, the zip menu and the converter change during a run, and two fields
+    // that only setup writes.
+    p.cfg.SORT = 3;
+    p.cfg.EXTEND = 1;
+    p.cfg.HIDSYS = 1;
+    p.cfg.AUTHENT.clear();
+    p.cfg.DESTPTH = "C:\\NEW";
+    p.cfg.OPT = "PKZIP -a";
+    p.cfg.VIEWER = "OTHER";
+    p.cfg.ZPTH = "D:\\";
+    p.CUR_OPTION = frame::LEAVING_PROGRAM;
+    fs.change_dir("D:\\");
+    frame::THEEND(p);
+    settings::ConfigRecord expected = r;
+    expected.SORT = 3;
+    expected.EXTEND = 1;
+    expected.HIDSYS = 1;
+    expected.AUTHENT.clear();
+    expected.DESTPTH = "C:\\NEW";
+    expected.OPT = "PKZIP -a";
+    EXPECT_EQ(stored("c/QIX/QIXCFG.DAT"), expected);
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+}
+
+TEST_F(StartUp, SetupFromTheMainMenuIsNotUndoneByTheEnd) {
+    installed();
+    start_with("C:\\QIX\\");
+    console.type("s");
+    console.keys({ENTER});                             // S: Setup
+    for (int i = 0; i < 4; ++i) console.keys({ENTER}); // to the viewer
+    console.keys({CTRL_HOME});
+    console.type("NEWVIEW");
+    console.keys({ENTER, CTRL_ENTER}); // both windows done
+    console.keys({ESC});               // the main menu
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_EQ(console.keys_left(), 0);
+    const settings::ConfigRecord now = stored("c/QIX/QIXCFG.DAT");
+    EXPECT_EQ(now.VIEWER, "NEWVIEW");
+    EXPECT_EQ(now.AUTHENT, " -!");
+    EXPECT_EQ(now.SORT, 2);
+}
+
+TEST_F(StartUp, SetupLeftWithEscapeReturnsToTheMainMenu) {
+    installed();
+    start_with("C:\\QIX\\");
+    console.type("s");
+    console.keys({ENTER, ESC}); // into setup and straight out
+    console.keys({ESC});        // the main menu
+    ASSERT_TRUE(run(frame::PRODX));
+    EXPECT_EQ(console.keys_left(), 0);
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+}
+
+TEST_F(StartUp, EndDeletesTheRunsListFilesFromTheCurrentDirectoryOnly) {
+    for (const char* name : {"QIXTMP1.BAT", "QIXTMP2.BAT", "QIXTMP3.BAT", "QIXTMP4.BAT"})
+        tree.file(std::string("c/WORK/") + name, "X.TXT\r\n");
+    tree.file("c/TMP/QIXTMP1.BAT", "Y.TXT\r\n");
+    p.TMP_BAT_COUNT = 3;
+    p.CUR_OPTION = 5;
+    frame::THEEND(p);
+    EXPECT_FALSE(tree.exists("c/WORK/QIXTMP1.BAT"));
+    EXPECT_FALSE(tree.exists("c/WORK/QIXTMP2.BAT"));
+    EXPECT_FALSE(tree.exists("c/WORK/QIXTMP3.BAT"));
+    EXPECT_TRUE(tree.exists("c/WORK/QIXTMP4.BAT"));
+    EXPECT_TRUE(tree.exists("c/TMP/QIXTMP1.BAT"));
+    EXPECT_EQ(p.TMP_BAT_COUNT, 3);
+    frame::THEEND(p); // a second pass finds nothing and says nothing
+    EXPECT_EQ(p.TMP_BAT_COUNT, 3);
+}
+
+TEST_F(StartUp, EndWithoutASettingsFileWritesNone) {
+    p.cfg.SAV_PTH = "C:\\QIX\\";
+    tree.dir("c/QIX");
+    p.CFG_FILE_NAME = "C:\\QIX\\QIXCFG.DAT";
+    p.START_DIR = "C:\\WORK";
+    p.CUR_OPTION = frame::LEAVING_PROGRAM;
+    frame::THEEND(p);
+    EXPECT_FALSE(tree.exists("c/QIX/QIXCFG.DAT"));
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+}
+
+} // namespace

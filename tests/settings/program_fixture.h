@@ -1,0 +1,76 @@
+// A program state over two drives mapped onto a temporary tree, a scripted keyboard, and the
+// screen as it stood when the script ran out.
+#pragma once
+
+#include "frame/program.h"
+#include "pc/headless_console.h"
+#include "settings/config_layout.h"
+#include "settings/settings_file.h"
+
+#include "tests/testkit/temp_tree.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace testkit {
+
+class SnapshotConsole : public pc::HeadlessConsole {
+  public:
+    // The screen the user saw while the program waited for the key that never came.
+    std::optional<pc::TextScreen> seen;
+    pc::Cell at(int row, int col) const { return seen ? seen->get(row, col) : pc::Cell{}; }
+    std::string text_at(int row, int col, int len) const {
+        std::string out;
+        for (int c = col; c < col + len; ++c) out += static_cast<char>(at(row, c).ch);
+        return out;
+    }
+
+  protected:
+    int device_key(bool wait) override {
+        if (wait && keys_left() == 0) seen = screen();
+        return HeadlessConsole::device_key(wait);
+    }
+};
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    TempTree tree;
+    std::string c_root = tree.dir("c");
+    std::string d_root = tree.dir("d");
+    std::string work = tree.dir("c/WORK");
+    dos::FileSystem fs{dos::DriveTable{{'C', c_root}, {'D', d_root}}, work};
+    SnapshotConsole console;
+    frame::Program p{console, fs};
+
+    // Runs a procedure; false when it was still waiting for a key at the end of the script.
+    bool run(void (*procedure)(frame::Program&)) {
+        try {
+            procedure(p);
+            return true;
+        } catch (const pc::OutOfKeys&) {
+            return false;
+        }
+    }
+
+    // A settings file holding the record, at a path relative to the tree.
+    void store(std::string_view rel, const settings::ConfigRecord& r) {
+        tree.file(rel, settings::file_prologue() + settings::encode(r));
+    }
+    // The record a settings file holds (blank when it holds none).
+    settings::ConfigRecord stored(std::string_view rel) const {
+        const std::string bytes = tree.exists(rel) ? tree.read(rel) : std::string();
+        const std::size_t at = settings::file_prologue().size();
+        if (bytes.size() < at + settings::RECORD_SIZE) return {};
+        return settings::decode(std::string_view(bytes).substr(at, settings::RECORD_SIZE));
+    }
+};
+
+// The five launcher lines as the file holds them.
+inline std::string launcher(std::string_view tmp, std::string_view prog) {
+    return "@ECHO OFF\r\nSET RUNTMP=" + std::string(tmp) +
+           "\r\nPRINT /D:PRN /Q:20 /B:1024 /S:20 /M:4 /U:2 > NUL\r\n" + std::string(prog) +
+           "QIXER " + std::string(prog) + "\r\nCLS\r\n";
+}
+
+} // namespace testkit

@@ -29,6 +29,7 @@ struct Program {
     qix::FixedText<40> CFG_FILE_NAME;
     std::uint8_t CUR_OPTION = 0;
     qix::FixedText<120> CMD_LINE;
+    int RUN_STATUS = 0; // exit status of the last outside command: kept, never acted on
     qix::FixedText<12> BROWSE_SPEC;
     std::uint8_t TMP_BAT_COUNT = 0;
     qix::FixedText<40> TEXT_FILE_NAME;

@@ -80,8 +80,7 @@ void DZIP_MENU(frame::Program& p) {
     zip::ENTER_MENU(p, SIDE);
     // Blank marks from the start: the table is empty, so this changes nothing else.
     zip::COMPOSE_COMMAND(p, SIDE);
-    qix::FixedText<32> bar; // the line the bar returns to after each pass
-    ui::Screen screen(dzip_menu_screen(p, bar));
+    ui::Screen screen(dzip_menu_screen(p));
     p.ui.OPEN_SCREEN(screen);
     p.ui.PLACE_CURSOR();
     p.ui.SHOW_FIELDS();
@@ -99,9 +98,7 @@ void DZIP_MENU(frame::Program& p) {
         if (menu_key != MENU_KEYS.end()) {
             menu_key->act(p);
         } else if (const int choice = p.ui.LAST_CHOICE(); choice >= 1 && choice <= OPTION_LINES) {
-            const OptionLine& line = DZIP_LINES[static_cast<std::size_t>(choice - 1)];
-            bar = line.text;
-            choose(p, line);
+            choose(p, DZIP_LINES[static_cast<std::size_t>(choice - 1)]);
         }
         compose(p);
     }

@@ -37,12 +37,12 @@ std::vector<ui::Element> command_frame(frame::Program& p) {
     return out;
 }
 
-std::vector<ui::Element> option_frame(frame::Program& p, qix::FixedText<32>& bar) {
+// One menu field; the engine keeps the bar on the line last worked.
+std::vector<ui::Element> option_frame(frame::Program& p) {
     std::vector<ui::Element> out =
         ui::frame_box(8, 4, 10, 74, WINDOW, " Unzip Option Menu ", 32, false);
     out.push_back(ui::Fill{9, 5, 9, 72, WINDOW});
     ui::Menu menu;
-    menu.var = bar.ref();
     for (const OptionLine& line : DZIP_LINES) {
         const LinePlace at = line_place(line.entry);
         menu.items.push_back(
@@ -71,14 +71,14 @@ std::vector<ui::Element> surroundings() {
 
 } // namespace
 
-ui::ScreenDef dzip_menu_screen(frame::Program& p, qix::FixedText<32>& bar) {
+ui::ScreenDef dzip_menu_screen(frame::Program& p) {
     ui::ScreenDef def;
     def.rows = 24;
     def.cols = 80;
     def.row = 2;
     def.col = 1;
     ui::append(def.elements, command_frame(p));
-    ui::append(def.elements, option_frame(p, bar));
+    ui::append(def.elements, option_frame(p));
     ui::append(def.elements, surroundings());
     return def;
 }

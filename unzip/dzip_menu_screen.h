@@ -7,7 +7,6 @@
 
 namespace unzip {
 
-// bar: the text of the line the selection bar starts on.
-ui::ScreenDef dzip_menu_screen(frame::Program& p, qix::FixedText<32>& bar);
+ui::ScreenDef dzip_menu_screen(frame::Program& p);
 
 } // namespace unzip

@@ -151,7 +151,7 @@ TEST_F(UnzipMenu, PasswordIsHiddenOnTheDisplayLines) {
     const Shot& shot = last_shot();
     EXPECT_EQ(shot.cmd_line, "C:\\UTIL\\PKUNZIP -^ -sSECRET");
     EXPECT_EQ(shot.show1, "C:\\UTIL\\PKUNZIP -^ -s******");
-    EXPECT_EQ(text_at(shot.screen, 3, 6, 26), "C:\\UTIL\\PKUNZIP -^ -s******");
+    expect_cells(shot.screen, {{3, 6, "C:\\UTIL\\PKUNZIP -^ -s****** ", 0x1E}});
 }
 
 TEST_F(UnzipMenu, AuthenticityNeverReachesTheUnzipCommand) {

@@ -19,10 +19,11 @@ struct DialogWorld : UnzipWorld {
         dialog(p);
         EXPECT_EQ(console.keys_left(), 0);
     }
-    // Runs a dialog until the keys run out, leaving its window on the screen.
-    void open(DialogFn dialog, const std::vector<Key>& keys) {
+    // Runs a dialog until the keys run out; the screen it showed then.
+    const pc::TextScreen& open(DialogFn dialog, const std::vector<Key>& keys) {
         for (const Key& k : keys) press({k});
         EXPECT_THROW(dialog(p), pc::OutOfKeys);
+        return console.at_end;
     }
     zip::OptionEntry& entry(int n) { return p.opt.entry(n); }
 };
@@ -76,16 +77,14 @@ TEST_F(UnzipDialog, ChosenAgainWhileOnSwitchesOffWithoutAWindow) {
 }
 
 TEST_F(UnzipDialog, SingleChoiceWindowsStandInTheirPlaces) {
-    open(unzip::EXT_CON, {});
-    expect_cells(console.screen(), {{12, 37, "\xD5\xCD", 0x3F},
-                                    {12, 41, " Extract to Console ", 0x3F},
-                                    {14, 39, "P: Pause Between Screens", 0x3F},
-                                    {15, 64, "\xBE", 0x3F}});
+    expect_cells(open(unzip::EXT_CON, {}), {{12, 37, "\xD5\xCD", 0x3F},
+                                            {12, 41, " Extract to Console ", 0x3F},
+                                            {14, 39, "P: Pause Between Screens", 0x3F},
+                                            {15, 64, "\xBE", 0x3F}});
     DialogWorld t;
-    t.open(unzip::EXT_FILES, {});
-    expect_cells(t.console.screen(), {{12, 40, " Extract Files ", 0x3F},
-                                      {15, 33, "S: Size", 0x3F},
-                                      {23, 33, "C: CRC Value", 0x3F}});
+    expect_cells(t.open(unzip::EXT_FILES, {}), {{12, 40, " Extract Files ", 0x3F},
+                                                {15, 33, "S: Size", 0x3F},
+                                                {23, 33, "C: CRC Value", 0x3F}});
 }
 
 // Marks of EXT_PRINT in table order: A, B, LPT, COM, ports 1 to 4.
@@ -151,19 +150,19 @@ TEST_F(UnzipDialog, PrinterSwitchedOffBlanksOnlyThePortNumber) {
 }
 
 TEST_F(UnzipDialog, PrinterWindowShowsItsGroupsAndMarks) {
-    open(unzip::EXT_PRINT, {"A", ENTER, "C", ENTER});
-    expect_cells(console.screen(), {
-                                       {6, 44, " Extract Files to Printer ", 0x3F},
-                                       {7, 50, "D: Default", 0x3F},
-                                       {8, 48, "\xFB", 0x3F},
-                                       {9, 48, " ", 0x3F},
-                                       {11, 47, " ", 0x3F},
-                                       {11, 49, "LPT", 0x3F},
-                                       {11, 58, "\xFB", 0x3F},
-                                       {11, 60, "COM", 0x3F},
-                                       {14, 64, "4: Port #4", 0x3F},
-                                       {15, 75, "\xBE", 0x3F},
-                                   });
+    expect_cells(open(unzip::EXT_PRINT, {"A", ENTER, "C", ENTER}),
+                 {
+                     {6, 44, " Extract Files to Printer ", 0x3F},
+                     {7, 50, "D: Default", 0x3F},
+                     {8, 48, "\xFB", 0x3F},
+                     {9, 48, " ", 0x3F},
+                     {11, 47, " ", 0x3F},
+                     {11, 49, "LPT", 0x3F},
+                     {11, 58, "\xFB", 0x3F},
+                     {11, 60, "COM", 0x3F},
+                     {14, 64, "4: Port #4", 0x3F},
+                     {15, 75, "\xBE", 0x3F},
+                 });
 }
 
 // Marks of DZTECH_COM in table order: B; sorts P, N, S, E, D, C; reverse Yes, No.
@@ -201,18 +200,18 @@ TEST_F(UnzipDialog, TechnicalListingSwitchedOffKeepsTheBriefMark) {
 }
 
 TEST_F(UnzipDialog, TechnicalListingWindowShowsItsLabels) {
-    open(unzip::DZTECH_COM, {"B", ENTER});
-    expect_cells(console.screen(), {
-                                       {7, 26, " View Technical Information ", 0x3F},
-                                       {10, 26, "\xFB", 0x3F},
-                                       {10, 28, "B: Brief Display", 0x3F},
-                                       {12, 18, "Sort Options:", 0x3E},
-                                       {13, 18, "P: Percentage Ratio", 0x3F},
-                                       {14, 52, "C: CRC Value", 0x3F},
-                                       {16, 18, "Reverse Order:", 0x3E},
-                                       {17, 39, "Yes", 0x3F},
-                                       {17, 50, "No", 0x3F},
-                                   });
+    expect_cells(open(unzip::DZTECH_COM, {"B", ENTER}),
+                 {
+                     {7, 26, " View Technical Information ", 0x3F},
+                     {10, 26, "\xFB", 0x3F},
+                     {10, 28, "B: Brief Display", 0x3F},
+                     {12, 18, "Sort Options:", 0x3E},
+                     {13, 18, "P: Percentage Ratio", 0x70}, // under the bar
+                     {14, 52, "C: CRC Value", 0x3F},
+                     {16, 18, "Reverse Order:", 0x3E},
+                     {17, 39, "Yes", 0x3F},
+                     {17, 50, "No", 0x3F},
+                 });
 }
 
 } // namespace

@@ -31,9 +31,20 @@ struct Shot {
     pc::TextScreen screen;
 };
 
+// Keeps what the screen showed when the scripted keys ran out, before the windows close.
+struct RecordingConsole : pc::HeadlessConsole {
+    pc::TextScreen at_end;
+
+  protected:
+    int device_key(bool wait) override {
+        if (wait && keys_left() == 0) at_end = screen();
+        return HeadlessConsole::device_key(wait);
+    }
+};
+
 struct UnzipWorld {
     testkit::TempTree tree;
-    pc::HeadlessConsole console;
+    RecordingConsole console;
     dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
     frame::Program p{console, fs};
     std::vector<Shot> shots;

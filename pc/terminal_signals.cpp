@@ -1,0 +1,182 @@
+#include "pc/terminal_signals.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace pc {
+namespace {
+
+constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                  SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+constexpr int EVENT_SIGNALS[] = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr char RESIZED = 'w';
+constexpr char RESUMED = 'c';
+
+// Fixed storage: the handlers read it and must not allocate.
+struct Bytes {
+    std::array<char, 128> data{};
+    std::size_t size = 0;
+    void set(std::string_view s) {
+        if (s.size() > data.size()) throw std::length_error("terminal mode bytes too long");
+        size = s.size();
+        std::copy(s.begin(), s.end(), data.begin());
+    }
+};
+
+struct State {
+    int tty = -1;
+    termios shell_modes{};
+    termios raw_modes{};
+    Bytes enter;
+    Bytes leave;
+    int pipe_read = -1;
+    int pipe_write = -1;
+    struct sigaction previous[NSIG] {};
+};
+
+State state;
+volatile std::sig_atomic_t active = 0;
+volatile std::sig_atomic_t handed_over = 0;
+
+void write_bytes(const Bytes& b) {
+    std::size_t done = 0;
+    while (done < b.size) {
+        const ssize_t n = ::write(state.tty, b.data.data() + done, b.size - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            return;
+    }
+}
+
+void post(char event) {
+    const int saved = errno;
+    [[maybe_unused]] const ssize_t n = ::write(state.pipe_write, &event, 1);
+    errno = saved;
+}
+
+void leave_terminal() {
+    write_bytes(state.leave);
+    tcsetattr(state.tty, TCSADRAIN, &state.shell_modes);
+}
+
+void enter_terminal() {
+    tcsetattr(state.tty, TCSADRAIN, &state.raw_modes);
+    write_bytes(state.enter);
+}
+
+// Runs the signal's default action now: terminate, dump core or stop.
+void default_action(int sig) {
+    signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    raise(sig);
+}
+
+void on_ending_signal(int sig) {
+    if (handed_over && (sig == SIGINT || sig == SIGQUIT)) return; // the child's to act on
+    if (active) leave_terminal();
+    active = 0;
+    default_action(sig);
+}
+
+void on_event_signal(int sig);
+
+void install(int sig, void (*handler)(int), bool save) {
+    struct sigaction sa {};
+    sa.sa_handler = handler;
+    sigemptyset(&sa.sa_mask);
+    for (int s : EVENT_SIGNALS) sigaddset(&sa.sa_mask, s);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, save ? &state.previous[sig] : nullptr);
+}
+
+void on_event_signal(int sig) {
+    const int saved = errno;
+    if (sig == SIGWINCH) {
+        post(RESIZED);
+    } else if (sig == SIGTSTP) {
+        const bool ours = active && !handed_over;
+        if (ours) leave_terminal();
+        default_action(SIGTSTP); // stopped here until SIGCONT
+        install(SIGTSTP, on_event_signal, false);
+        if (ours) enter_terminal();
+        post(RESUMED);
+    } else if (sig == SIGCONT && active && !handed_over) {
+        // Stopped by SIGSTOP, the shell may have reset the modes.
+        tcsetattr(state.tty, TCSADRAIN, &state.raw_modes);
+        post(RESUMED);
+    }
+    errno = saved;
+}
+
+void restore_at_exit() {
+    TerminalSignals::restore();
+}
+
+} // namespace
+
+TerminalSignals::TerminalSignals(int tty_fd, const termios& shell_modes, const termios& raw_modes,
+                                 std::string_view enter, std::string_view leave) {
+    if (active) throw std::logic_error("the terminal has an owner already");
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
+    state.tty = tty_fd;
+    state.shell_modes = shell_modes;
+    state.raw_modes = raw_modes;
+    state.enter.set(enter);
+    state.leave.set(leave);
+    state.pipe_read = fds[0];
+    state.pipe_write = fds[1];
+    handed_over = 0;
+    active = 1;
+    for (int sig : ENDING_SIGNALS) install(sig, on_ending_signal, true);
+    for (int sig : EVENT_SIGNALS) install(sig, on_event_signal, true);
+    static const bool registered = std::atexit(restore_at_exit) == 0;
+    (void)registered;
+}
+
+TerminalSignals::~TerminalSignals() {
+    active = 0;
+    for (int sig : ENDING_SIGNALS) sigaction(sig, &state.previous[sig], nullptr);
+    for (int sig : EVENT_SIGNALS) sigaction(sig, &state.previous[sig], nullptr);
+    close(state.pipe_read);
+    close(state.pipe_write);
+    state.pipe_read = state.pipe_write = -1;
+}
+
+int TerminalSignals::event_fd() const {
+    return state.pipe_read;
+}
+
+TerminalSignals::Events TerminalSignals::take_events() {
+    Events events;
+    char buf[64];
+    ssize_t n;
+    while ((n = ::read(state.pipe_read, buf, sizeof buf)) > 0)
+        for (ssize_t i = 0; i < n; ++i) {
+            events.resized = events.resized || buf[i] == RESIZED;
+            events.resumed = events.resumed || buf[i] == RESUMED;
+        }
+    return events;
+}
+
+void TerminalSignals::set_handed_over(bool on) {
+    handed_over = on ? 1 : 0;
+}
+
+void TerminalSignals::restore() {
+    if (!active) return;
+    active = 0;
+    leave_terminal();
+}
+
+} // namespace pc

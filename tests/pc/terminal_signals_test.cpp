@@ -1,0 +1,138 @@
+#include "pc/terminal_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view ENTER = "<enter>";
+constexpr std::string_view LEAVE = "<leave>";
+
+// A pseudo-terminal: the child process owns the slave side as its terminal.
+struct Pty {
+    int master = -1;
+    int slave = -1;
+    Pty() {
+        if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) master = slave = -1;
+    }
+    ~Pty() {
+        if (master < 0) return;
+        close(master);
+        close(slave);
+    }
+    std::string read_all(int timeout_ms = 2000) const {
+        std::string out;
+        pollfd p{master, POLLIN, 0};
+        char buf[256];
+        while (poll(&p, 1, timeout_ms) > 0) {
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            out.append(buf, static_cast<std::size_t>(n));
+            timeout_ms = 100;
+        }
+        return out;
+    }
+};
+
+termios raw_of(termios t) {
+    cfmakeraw(&t);
+    return t;
+}
+
+// Runs body in a child that owns the terminal's signals; returns its wait status.
+template <class Body> int in_child(const Pty& pty, Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit no_core{0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
+        termios shell{};
+        tcgetattr(pty.slave, &shell);
+        const termios raw = raw_of(shell);
+        tcsetattr(pty.slave, TCSANOW, &raw);
+        pc::TerminalSignals signals(pty.slave, shell, raw, ENTER, LEAVE);
+        body(signals);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(TerminalSignals, EndingSignalRestoresTheTerminalAndTakesItsCourse) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGSEGV}) {
+        Pty pty;
+        ASSERT_GE(pty.master, 0);
+        termios before{};
+        tcgetattr(pty.slave, &before);
+        const int status = in_child(pty, [&](pc::TerminalSignals&) { raise(sig); });
+        EXPECT_TRUE(WIFSIGNALED(status)) << sig;
+        EXPECT_EQ(WTERMSIG(status), sig);
+        EXPECT_NE(pty.read_all().find(LEAVE), std::string::npos) << sig;
+        termios after{};
+        tcgetattr(pty.slave, &after);
+        EXPECT_EQ(after.c_lflag & (ECHO | ICANON), before.c_lflag & (ECHO | ICANON)) << sig;
+    }
+}
+
+TEST(TerminalSignals, ResizeComesThroughThePipe) {
+    Pty pty;
+    ASSERT_GE(pty.master, 0);
+    const int status = in_child(pty, [](pc::TerminalSignals& s) {
+        raise(SIGWINCH);
+        pollfd p{s.event_fd(), POLLIN, 0};
+        const bool ok = poll(&p, 1, 1000) == 1 && s.take_events().resized;
+        _exit(ok ? 0 : 1);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(TerminalSignals, CtrlCBelongsToTheChildWhileItRuns) {
+    Pty pty;
+    ASSERT_GE(pty.master, 0);
+    const int status = in_child(pty, [](pc::TerminalSignals& s) {
+        s.set_handed_over(true);
+        raise(SIGINT);
+        s.set_handed_over(false);
+        _exit(7);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+}
+
+TEST(TerminalSignals, ExitRestoresTheTerminal) {
+    Pty pty;
+    ASSERT_GE(pty.master, 0);
+    in_child(pty, [](pc::TerminalSignals&) { std::exit(0); });
+    EXPECT_NE(pty.read_all().find(LEAVE), std::string::npos);
+}
+
+TEST(TerminalSignals, SuspendLeavesAndResumeEntersAgain) {
+    Pty pty;
+    ASSERT_GE(pty.master, 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        termios shell{};
+        tcgetattr(pty.slave, &shell);
+        const termios raw = raw_of(shell);
+        pc::TerminalSignals signals(pty.slave, shell, raw, ENTER, LEAVE);
+        raise(SIGTSTP);
+        pollfd p{signals.event_fd(), POLLIN, 0};
+        _exit(poll(&p, 1, 1000) == 1 && signals.take_events().resumed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED);
+    EXPECT_TRUE(WIFSTOPPED(status));
+    EXPECT_NE(pty.read_all().find(LEAVE), std::string::npos);
+    kill(pid, SIGCONT);
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(pty.read_all().find(ENTER), std::string::npos);
+}
+
+} // namespace

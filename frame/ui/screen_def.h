@@ -23,6 +23,8 @@ constexpr int NUM_LOCK = 0x08;
 constexpr int AUTO_COMPLETE = 0x10; // moving past the end completes the field
 constexpr int OVERWRITE = 0x20;
 constexpr int INSERT = 0x40;
+// What a hidden (password) entry shows for each typed character.
+constexpr char HIDDEN_CHAR = '*';
 } // namespace entry
 
 struct Fill {
@@ -74,7 +76,7 @@ struct MenuItem {
     int bar; // colour while under the selection bar
     std::string text;
     std::string help = "";
-    char letter = 0;             // selection letter when not the first character
+    char letter = 0;              // selection letter when not the first character
     std::string description = ""; // shown while under the bar (the browser's command bar)
 };
 

@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class Ui;
+
 // An opened (or openable) instance of a definition; the engine keeps its placement and,
 // for a window, the cells it covers.
 class Screen {
@@ -30,11 +32,16 @@ class Screen {
 
   private:
     friend class Ui;
+    friend struct ScreenAccess;
     ScreenDef def_;
     int top_ = 1, left_ = 1, rows_ = 25, cols_ = 80;
     std::vector<pc::Cell> saved_;
     std::vector<std::uint8_t> under_; // colours under the screen when it was opened
     bool open_ = false;
+    int selected_ = 1;          // the input field ACCEPT_INPUT starts with
+    std::vector<int> bar_;      // per input field: the menu item under the bar, 0-based
+    std::optional<int> colour_; // the screen's own colour, SET_COLOUR's while it was set
+    Ui* ui_ = nullptr;          // the engine it is open on: closed there when destroyed
 };
 
 // Reads the help file: given the name from SET_HELP_FILE, returns its bytes, or nullopt when

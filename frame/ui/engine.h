@@ -1,0 +1,95 @@
+// The engine's own state and the helpers its parts share (drawing, input, help).
+// Only frame/ui/*.cpp include this.
+#pragma once
+
+#include "frame/ui/placement.h"
+#include "frame/ui/ui.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+// How the working of one input field ended.
+enum class FieldEnd { Complete, BackOut, Alerted, Key };
+
+struct Ui::Impl {
+    std::vector<Screen*> stack;
+    std::vector<std::pair<int, int>> alerts;
+    std::optional<int> colour; // SET_COLOUR, while set
+    Area area;
+    bool insert_mode = true;
+    int direction = 1; // the way the input last moved between fields
+
+    std::string help_file;
+    std::string default_topic;
+    bool help_requested = false;
+
+    bool alerted(int key) const;
+
+    // Working one input field until it ends: how, the key that ended it, the menu's choice.
+    struct Worked {
+        FieldEnd end;
+        int key;
+        int choice = 0;
+    };
+    Worked work_menu(Ui& ui, Screen& s, int number, Menu& m);
+    Worked work_entry(Ui& ui, Screen& s, Entry& e);
+    Worked work_point(Ui& ui, Screen& s, const Point& p);
+    Worked work_list(Ui& ui, const List& l);
+
+    // The next key for the field being worked; F1 and Shift-F1 with a topic show help and
+    // never come back from here.
+    int read_key(Ui& ui, std::string_view field_topic);
+    std::string current_topic(const Ui& ui, std::string_view field_topic) const;
+    void show_help(Ui& ui, const std::string& topic);
+    // The colour of SHOW_TEXT, BLANK_AREA and SCROLL_AREA: SET_COLOUR's, else the current
+    // screen's own, else light grey on black.
+    std::uint8_t text_colour() const;
+};
+
+// The engine's view of a screen's private state.
+struct ScreenAccess {
+    static int& selected(Screen& s) { return s.selected_; }
+    static int selected(const Screen& s) { return s.selected_; }
+    static std::vector<int>& bars(Screen& s) { return s.bar_; }
+    static const std::vector<int>& bars(const Screen& s) { return s.bar_; }
+    static const std::vector<std::uint8_t>& under(const Screen& s) { return s.under_; }
+    static int rows(const Screen& s) { return s.rows_; }
+    static std::optional<int> colour(const Screen& s) { return s.colour_; }
+    static int cols(const Screen& s) { return s.cols_; }
+};
+
+// Input fields of a definition, in number order: indexes into its elements.
+std::vector<int> input_fields(const ScreenDef& def);
+// A field without a variable, completed the moment input reaches it.
+bool is_placeholder(const Element& e);
+
+// Screen-absolute drawing inside an open screen, colours resolved (UNDER: as recorded at open).
+std::uint8_t resolve_colour(const Screen& s, int colour, int row, int col);
+void draw_text(pc::TextScreen& cells, const Screen& s, int row, int col, int colour,
+               std::string_view text);
+void draw_menu_item(pc::TextScreen& cells, const Screen& s, const MenuItem& item, bool under_bar);
+void draw_menu_description(pc::TextScreen& cells, const Screen& s, const Menu& m, int item);
+void draw_entry(pc::TextScreen& cells, const Screen& s, const Entry& e, std::string_view shown,
+                bool editing);
+// Displays one element's value (static elements draw nothing); bar is the menu item under
+// the bar, or -1.
+void show_value(pc::TextScreen& cells, const Screen& s, const Element& el, int bar);
+// The bar shows on a menu while it is the selected field.
+int bar_shown(const Screen& s, int number);
+
+// The item whose text equals the menu's variable, else the first.
+int menu_start_item(const Menu& m);
+
+// Menu movement: the item the key moves the bar to, and whether it chooses or backs out.
+struct MenuStep {
+    int item;
+    enum { Move, Choose, BackOut, Ignore } what;
+};
+MenuStep menu_step(const Menu& m, int item, int key);
+
+} // namespace ui

@@ -1,0 +1,167 @@
+// Drawing elements and the values of fields, and SHOW_FIELDS / STORE_FIELDS / CLEAR_FIELDS.
+#include "frame/ui/engine.h"
+#include "frame/ui/entry_editor.h"
+#include "frame/ui/picture_format.h"
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+template <typename... F> struct Overload : F... { using F::operator()...; };
+
+std::string padded(std::string_view s, int width) {
+    std::string out(s.substr(0, std::min<std::size_t>(s.size(), std::max(width, 0))));
+    out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    return out;
+}
+
+int abs_row(const Screen& s, int row) {
+    return s.top() + row - 1;
+}
+int abs_col(const Screen& s, int col) {
+    return s.left() + col - 1;
+}
+
+} // namespace
+
+bool is_placeholder(const Element& e) {
+    if (std::holds_alternative<Placeholder>(e)) return true;
+    if (const Entry* en = std::get_if<Entry>(&e)) return !en->var;
+    return false;
+}
+
+std::vector<int> input_fields(const ScreenDef& def) {
+    std::vector<int> out;
+    for (int i = 0; i < static_cast<int>(def.elements.size()); ++i) {
+        const Element& e = def.elements[i];
+        if (std::holds_alternative<Entry>(e) || std::holds_alternative<Menu>(e) ||
+            std::holds_alternative<Point>(e) || std::holds_alternative<List>(e) ||
+            std::holds_alternative<Placeholder>(e))
+            out.push_back(i);
+    }
+    return out;
+}
+
+void draw_text(pc::TextScreen& cells, const Screen& s, int row, int col, int colour,
+               std::string_view text) {
+    const int r = abs_row(s, row);
+    int c = abs_col(s, col);
+    for (unsigned char ch : text) {
+        cells.put(r, c, pc::Cell{ch, resolve_colour(s, colour, r, c)});
+        ++c;
+    }
+}
+
+void draw_menu_item(pc::TextScreen& cells, const Screen& s, const MenuItem& item, bool under_bar) {
+    draw_text(cells, s, item.row, item.col, under_bar ? item.bar : item.colour, item.text);
+}
+
+void draw_menu_description(pc::TextScreen& cells, const Screen& s, const Menu& m, int item) {
+    if (m.description_row == 0) return;
+    const int width = s.left() + ScreenAccess::cols(s) - abs_col(s, m.description_col);
+    const std::string& text = m.items[item].description;
+    draw_text(cells, s, m.description_row, m.description_col, m.description_colour,
+              padded(text, std::max(width, static_cast<int>(text.size()))));
+}
+
+void draw_entry(pc::TextScreen& cells, const Screen& s, const Entry& e, std::string_view shown,
+                bool editing) {
+    draw_text(cells, s, e.row, e.col, editing ? e.edit_colour : e.colour, shown);
+}
+
+int menu_start_item(const Menu& m) {
+    if (m.var) {
+        for (int i = 0; i < static_cast<int>(m.items.size()); ++i)
+            if (qix::clip(m.items[i].text) == m.var.clipped()) return i;
+    }
+    return 0;
+}
+
+int bar_shown(const Screen& s, int number) {
+    return number > 0 && ScreenAccess::selected(s) == number ? ScreenAccess::bars(s)[number - 1]
+                                                             : -1;
+}
+
+void show_value(pc::TextScreen& cells, const Screen& s, const Element& el, int bar) {
+    std::visit(Overload{
+                   [&](const TextField& t) {
+                       draw_text(cells, s, t.row, t.col, t.colour,
+                                 padded(t.var ? t.var.view() : "", t.length));
+                   },
+                   [&](const PictureField& p) {
+                       draw_text(cells, s, p.row, p.col, p.colour,
+                                 format_picture(p.picture, p.value ? *p.value : 0));
+                   },
+                   [&](const Entry& e) {
+                       if (e.var) draw_entry(cells, s, e, entry_display(e, e.var.view()), false);
+                   },
+                   [&](const Menu& m) {
+                       for (int i = 0; i < static_cast<int>(m.items.size()); ++i)
+                           draw_menu_item(cells, s, m.items[i], i == bar && bar >= 0);
+                   },
+                   [&](const Point& p) {
+                       if (p.var) draw_text(cells, s, p.row, p.col, p.colour, p.var.view());
+                   },
+                   [](const auto&) {},
+               },
+               el);
+}
+
+// Elements whose values a range of field numbers covers: all of them (text and picture
+// fields too) without a range, else the input fields first..last.
+template <typename F> static void for_fields(Screen& s, int first, int last, F&& f) {
+    const std::vector<int> fields = input_fields(s.def());
+    if (first == 0) {
+        int number = 0;
+        for (int i = 0; i < static_cast<int>(s.def().elements.size()); ++i) {
+            const bool input = std::find(fields.begin(), fields.end(), i) != fields.end();
+            if (input) ++number;
+            f(s.def().elements[i], input ? number : 0);
+        }
+        return;
+    }
+    if (last == 0) last = first;
+    for (int n = std::max(first, 1); n <= std::min(last, static_cast<int>(fields.size())); ++n)
+        f(s.def().elements[fields[n - 1]], n);
+}
+
+void Ui::SHOW_FIELDS(int first, int last) {
+    Screen* s = current();
+    if (!s) return;
+    for_fields(*s, first, last, [&](Element& el, int number) {
+        if (Menu* m = std::get_if<Menu>(&el); m && m->var)
+            ScreenAccess::bars(*s)[number - 1] = menu_start_item(*m);
+        show_value(cells(), *s, el, bar_shown(*s, number));
+    });
+}
+
+void Ui::STORE_FIELDS(int first, int last) {
+    Screen* s = current();
+    if (!s) return;
+    for_fields(*s, first, last, [&](Element& el, int number) {
+        if (number == 0) return;
+        if (Menu* m = std::get_if<Menu>(&el); m && m->var && !m->items.empty())
+            m->var.assign(m->items[ScreenAccess::bars(*s)[number - 1]].text);
+        if (Entry* e = std::get_if<Entry>(&el); e && e->var && (e->attrs & entry::UPPER)) {
+            std::string v(e->var.view());
+            std::transform(v.begin(), v.end(), v.begin(), [](char c) {
+                return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            });
+            e->var.assign(v);
+        }
+    });
+}
+
+void Ui::CLEAR_FIELDS(int first, int last) {
+    Screen* s = current();
+    if (!s) return;
+    for_fields(*s, first, last, [&](Element& el, int number) {
+        if (Entry* e = std::get_if<Entry>(&el); e && e->var) e->var.assign("");
+        if (TextField* t = std::get_if<TextField>(&el); t && t->var) t->var.assign("");
+        show_value(cells(), *s, el, bar_shown(*s, number));
+    });
+}
+
+} // namespace ui

@@ -50,14 +50,14 @@ constexpr std::array<MenuKey, 4> MENU_KEYS{{
     {pc::key::CTRL_ENTER, run},
 }};
 
-void choose(frame::Program& p, const OptionLine& line) {
+void choose(frame::Program& p, const zip::OptionLine& line) {
     struct Chooser {
         frame::Program& p;
         int entry;
-        void operator()(Dialog dialog) const { dialog(p); }
-        void operator()(Toggle t) const { zip::TOGGLE_SWITCH(p, entry, t.switch_text); }
-        void operator()(Run r) const {
-            zip::WORK_RUN(p, qix::cat(p.cfg.ZPTH, "PKUNZIP ", r.argument));
+        void operator()(zip::Dialog dialog) const { dialog(p); }
+        void operator()(zip::Toggle t) const { zip::TOGGLE_SWITCH(p, entry, t.switch_text); }
+        void operator()(zip::RunProgram r) const {
+            zip::WORK_RUN(p, qix::cat(p.cfg.ZPTH, "PKUNZIP ", r.switch_text));
         }
     };
     std::visit(Chooser{p, line.entry}, line.action);

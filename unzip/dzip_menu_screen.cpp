@@ -43,7 +43,7 @@ std::vector<ui::Element> option_frame(frame::Program& p) {
         ui::frame_box(8, 4, 10, 74, WINDOW, " Unzip Option Menu ", 32, false);
     out.push_back(ui::Fill{9, 5, 9, 72, WINDOW});
     ui::Menu menu;
-    for (const OptionLine& line : DZIP_LINES) {
+    for (const zip::OptionLine& line : DZIP_LINES) {
         const LinePlace at = line_place(line.entry);
         menu.items.push_back(
             ui::MenuItem{at.row, at.text_col, WINDOW, BAR, std::string(line.text)});

@@ -5,7 +5,11 @@
 
 namespace unzip {
 
-const std::array<OptionLine, OPTION_LINES> DZIP_LINES{{
+using zip::Dialog;
+using zip::RunProgram;
+using zip::Toggle;
+
+const std::array<zip::OptionLine, OPTION_LINES> DZIP_LINES{{
     {"1: Enter Zip File Name", 1, Dialog{zip::ZIP_NME}},
     {"N: Extract Only Newer Files", 10, Toggle{" -n"}},
     {"2: Enter Destination Path", 2, Dialog{zip::FILE_NME}},
@@ -18,11 +22,11 @@ const std::array<OptionLine, OPTION_LINES> DZIP_LINES{{
     {"S: Decrypt Files", 14, Dialog{zip::ENC_FILE}},
     {"F: Freshen Files", 6, Toggle{" -f"}},
     {"T: Test File for Corruption", 15, Toggle{" -t"}},
-    {"H: Help Screen", 7, Run{"-h"}},
+    {"H: Help Screen", 7, RunProgram{"-h"}},
     {"V: View Technical Information", 16, Dialog{DZTECH_COM}},
     {"J: Mask/Unmask File Attributes", 8, Dialog{zip::MASK_UNMASK}},
     {"$: Restore Volume Label", 17, Toggle{" -$"}},
-    {"L: Decompression Program License", 9, Run{"-l"}},
+    {"L: Decompression Program License", 9, RunProgram{"-l"}},
 }};
 
 } // namespace unzip

@@ -1,32 +1,16 @@
 // The seventeen option lines of the unzip menu, in the order the menu counts them (row by row,
 // left then right), with the option-table entry each one works and what choosing it does.
+// The lines are of the zip menu's kinds: a dialog, a plain switch, or the program run at once.
 #pragma once
 
-#include "frame/program.h"
+#include "zip/zip_menu_lines.h"
 
 #include <array>
-#include <string_view>
-#include <variant>
 
 namespace unzip {
 
-using Dialog = void (*)(frame::Program&);
-struct Toggle {
-    std::string_view switch_text; // a plain switch, on or off
-};
-struct Run {
-    std::string_view argument; // runs the program at once with this argument
-};
-using LineAction = std::variant<Dialog, Toggle, Run>;
-
-struct OptionLine {
-    std::string_view text;
-    int entry;
-    LineAction action;
-};
-
 constexpr int OPTION_LINES = 17;
-extern const std::array<OptionLine, OPTION_LINES> DZIP_LINES;
+extern const std::array<zip::OptionLine, OPTION_LINES> DZIP_LINES;
 
 // Where the line of an entry and its mark cell stand in the menu window: entries 1 to 9 down
 // the left column, 10 to 17 down the right.

@@ -1,0 +1,175 @@
+#include "pc/terminal_console.h"
+
+#include "pc/key_codes.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <linux/keyboard.h>
+#include <linux/tiocl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace pc {
+namespace {
+
+using Clock = KeyReader::Clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds BLINK_PHASE{300};
+
+termios raw_from(termios t) {
+    t.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    t.c_oflag &= ~OPOST;
+    // Ctrl-C and Ctrl-\ are keys, as on the PC; Ctrl-Z still suspends the program.
+    t.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
+    t.c_cc[VINTR] = _POSIX_VDISABLE;
+    t.c_cc[VQUIT] = _POSIX_VDISABLE;
+    t.c_cflag = (t.c_cflag & ~(CSIZE | PARENB)) | CS8;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
+milliseconds since_epoch(Clock::time_point t) {
+    return std::chrono::duration_cast<milliseconds>(t.time_since_epoch());
+}
+
+bool blink_on(Clock::time_point now) {
+    return (since_epoch(now) / BLINK_PHASE) % 2 == 0;
+}
+
+} // namespace
+
+TerminalConsole::TerminalConsole()
+    : TerminalConsole(detect_caps([](const char* name) { return std::getenv(name); })) {}
+
+TerminalConsole::TerminalConsole(const TerminalCaps& caps)
+    : caps_(caps), modes_(terminal_modes(caps)), renderer_(caps) {
+    if (!isatty(in_) || !isatty(out_) || tcgetattr(in_, &shell_modes_) != 0)
+        throw std::runtime_error("standard input and output must be a terminal");
+    raw_modes_ = raw_from(shell_modes_);
+    signals_ = std::make_unique<TerminalSignals>(out_, shell_modes_, raw_modes_, modes_.enter,
+                                                 modes_.leave);
+    tcsetattr(in_, TCSADRAIN, &raw_modes_);
+    write_all(modes_.enter);
+    follow_size();
+}
+
+TerminalConsole::~TerminalConsole() {
+    TerminalSignals::restore();
+    signals_.reset();
+}
+
+void TerminalConsole::write_all(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(out_, bytes.data(), bytes.size());
+        if (n > 0)
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return;
+    }
+}
+
+void TerminalConsole::follow_size() {
+    winsize ws{};
+    const bool known = ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
+    const int rows = known ? ws.ws_row : ROWS;
+    const int cols = known ? ws.ws_col : COLS;
+    if (rows == rows_ && cols == cols_) return;
+    rows_ = rows;
+    cols_ = cols;
+    renderer_.resize(rows, cols);
+}
+
+void TerminalConsole::present() {
+    write_all(renderer_.frame(screen(), blink_on(Clock::now())));
+}
+
+void TerminalConsole::beep() {
+    write_all("\a");
+}
+
+void TerminalConsole::hand_over() {
+    present();
+    const Cursor& c = screen().cursor();
+    // The child writes where the program's cursor stands.
+    write_all(modes_.to_child + "\x1b[" + std::to_string(c.row) + ";" + std::to_string(c.col) +
+              "H");
+    tcsetattr(in_, TCSADRAIN, &shell_modes_);
+    signals_->set_handed_over(true);
+    handed_over_ = true;
+}
+
+void TerminalConsole::take_back() {
+    if (!handed_over_) return;
+    signals_->set_handed_over(false);
+    handed_over_ = false;
+    tcsetattr(in_, TCSADRAIN, &raw_modes_);
+    write_all(modes_.from_child);
+    renderer_.forget(screen());
+    follow_size();
+}
+
+void TerminalConsole::invalidate() {
+    renderer_.repaint();
+}
+
+void TerminalConsole::handle_events() {
+    const TerminalSignals::Events events = signals_->take_events();
+    if (events.resumed) renderer_.repaint();
+    if (events.resized || events.resumed) follow_size();
+    if (events.resized || events.resumed) present();
+}
+
+void TerminalConsole::read_bytes() {
+    char buf[256];
+    const ssize_t n = ::read(in_, buf, sizeof buf);
+    if (n > 0) {
+        reader_.feed(std::string_view(buf, static_cast<std::size_t>(n)), Clock::now());
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+        // The terminal is gone: end as a hangup ends the program.
+        raise(SIGHUP);
+    }
+}
+
+// The Linux console sends CR for Ctrl-Enter too, but it can say which modifiers are held.
+int TerminalConsole::with_console_modifiers(int key) const {
+    if (!caps_.linux_console || key != key::ENTER) return key;
+    char query = TIOCL_GETSHIFTSTATE;
+    if (ioctl(in_, TIOCLINUX, &query) == 0 && (query & (1 << KG_CTRL))) return key::CTRL_ENTER;
+    return key;
+}
+
+// How long poll() may sleep: until the lone-Esc wait ends or the blink phase changes.
+int TerminalConsole::wait_ms(bool wait) const {
+    if (!wait) return 0;
+    const Clock::time_point now = Clock::now();
+    milliseconds limit = milliseconds::max();
+    if (const auto deadline = reader_.deadline())
+        limit = std::chrono::duration_cast<milliseconds>(*deadline - now) + milliseconds(1);
+    if (renderer_.shows_blinking())
+        limit = std::min(limit, BLINK_PHASE - since_epoch(now) % BLINK_PHASE);
+    if (limit == milliseconds::max()) return -1;
+    return static_cast<int>(std::max<milliseconds::rep>(0, limit.count()));
+}
+
+int TerminalConsole::device_key(bool wait) {
+    for (;;) {
+        if (const int key = reader_.take(Clock::now())) return with_console_modifiers(key);
+        pollfd fds[2] = {{in_, POLLIN, 0}, {signals_->event_fd(), POLLIN, 0}};
+        const int ready = poll(fds, 2, wait_ms(wait));
+        if (ready < 0 && errno != EINTR) raise(SIGHUP);
+        if (ready > 0 && (fds[1].revents & POLLIN)) handle_events();
+        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_bytes();
+        if (renderer_.shows_blinking()) present();
+        if (!wait) return with_console_modifiers(reader_.take(Clock::now()));
+    }
+}
+
+} // namespace pc

@@ -10,13 +10,7 @@ using namespace unzip_test;
 using namespace pc::key;
 
 struct MenuWorld : UnzipWorld {
-    // Works the menu with the keys, then leaves it with Esc.
-    void work(std::initializer_list<Key> keys) {
-        press(keys);
-        press({ESC});
-        unzip::DZIP_MENU(p);
-        EXPECT_EQ(console.keys_left(), 0);
-    }
+    void work(std::initializer_list<Key> keys) { work_then_leave(keys); }
     const Shot& last_shot() {
         EXPECT_FALSE(shots.empty());
         return shots.back();

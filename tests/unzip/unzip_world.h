@@ -5,7 +5,9 @@
 
 #include "frame/program.h"
 #include "pc/headless_console.h"
+#include "pc/key_codes.h"
 #include "tests/testkit/temp_tree.h"
+#include "unzip/dzip_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ struct Shot {
     pc::TextScreen screen;
 };
 
+inline const std::string FIXTURE_PROGRAMS = QIX_BINARY_DIR "/tests/fixtures/dos";
+
 // Keeps what the screen showed when the scripted keys ran out, before the windows close.
 struct RecordingConsole : pc::HeadlessConsole {
     pc::TextScreen at_end;
@@ -45,7 +49,8 @@ struct RecordingConsole : pc::HeadlessConsole {
 struct UnzipWorld {
     testkit::TempTree tree;
     RecordingConsole console;
-    dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
+    // U: holds the fixture programs under the archivers' names.
+    dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}, {'U', FIXTURE_PROGRAMS}}, tree.root()};
     frame::Program p{console, fs};
     std::vector<Shot> shots;
     std::deque<std::string> picks; // the browser's hand-backs, one per start; then nothing
@@ -61,6 +66,9 @@ struct UnzipWorld {
         };
     }
 
+    // Works the unzip menu with the keys, then leaves it with Esc.
+    void work_then_leave(std::initializer_list<Key> keys);
+
     void press(std::initializer_list<Key> keys) {
         for (const Key& key : keys) {
             if (const int* code = std::get_if<int>(&key.k))
@@ -70,6 +78,13 @@ struct UnzipWorld {
         }
     }
 };
+
+inline void UnzipWorld::work_then_leave(std::initializer_list<Key> keys) {
+    press(keys);
+    console.keys({pc::key::ESC});
+    unzip::DZIP_MENU(p);
+    EXPECT_EQ(console.keys_left(), 0);
+}
 
 // The text and colour of the cells from (row, col) on.
 inline std::string text_at(const pc::TextScreen& s, int row, int col, int len) {

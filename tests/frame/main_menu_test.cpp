@@ -85,7 +85,7 @@ TEST_F(MainMenu, WindowOverTheShadedBackground) {
          {Legend{1, "\x19", 0x0D}, Legend{2, " ", 0x0F}, Legend{3, "\x18", 0x0D},
           Legend{6, "Move", 0x0F}, Legend{15, "Enter", 0x0D}, Legend{22, "Select Option", 0x0F},
           Legend{40, "Escape", 0x0D}, Legend{48, "Quit", 0x0F}, Legend{57, "F1", 0x0D},
-          Legend{61, "Help", 0x0F}, Legend{64, " ", 0x0F}}) {
+          Legend{61, "Help", 0x0F}, Legend{4, "  ", 0x0F}}) {
         EXPECT_EQ(text(24, l.col, static_cast<int>(l.text.size())), l.text) << l.text;
         EXPECT_EQ(at(24, l.col).attr, l.attr) << l.text;
     }

@@ -2,7 +2,6 @@
 #include "os/service_rules.h"
 #include "os/services.h"
 
-#include <algorithm>
 #include <map>
 
 namespace os {
@@ -11,19 +10,12 @@ namespace {
 
 // Every kind of entry but the volume label: hidden, system and directories.
 constexpr std::uint8_t SEARCH_MASK = dos::attr::HIDDEN | dos::attr::SYSTEM | dos::attr::DIRECTORY;
-constexpr std::size_t NAME_AT = 30;
 
 // SETDIR leaves its outcome pending for the first NEXTDIR of that record. Keyed by the
 // record, so that one enumeration started inside another does not take over its first entry.
 std::map<const dos::FindRecord*, int>& pending_results() {
     static std::map<const dos::FindRecord*, int> pending;
     return pending;
-}
-
-// The name comes back blank-padded to 13: the terminating zero and all after it are blanks.
-void pad_name(dos::FindRecord& rec) {
-    const auto name = rec.bytes.begin() + NAME_AT;
-    std::fill(std::find(name, rec.bytes.end(), std::uint8_t{0}), rec.bytes.end(), ' ');
 }
 
 // Runs a one-path directory service under the text-argument rule.
@@ -52,7 +44,6 @@ int SETDIR(dos::FileSystem& fs, dos::FindRecord& rec, std::string_view pattern) 
     const auto arg = text_argument(pattern);
     const int code =
         arg ? fs.find_first(rec, *arg, SEARCH_MASK) : static_cast<int>(dos::err::PATH_NOT_FOUND);
-    if (code == dos::err::NONE) pad_name(rec);
     pending[&rec] = code;
     return report(fs, code);
 }
@@ -66,7 +57,6 @@ int NEXTDIR(dos::FileSystem& fs, dos::FindRecord& rec) {
         return report(fs, code);
     }
     const int code = fs.find_next(rec);
-    if (code == dos::err::NONE) pad_name(rec);
     return report(fs, code);
 }
 

@@ -51,7 +51,8 @@ class Spool : public ::testing::Test {
     }
     // The DOS name the listing gives a host file.
     std::string dos_name(const std::string& host_name) {
-        for (const auto& e : *fs.list("C:\\"))
+        const auto listing = fs.list("C:\\");
+        for (const auto& e : listing.value())
             if (e.host_name == host_name) return "C:\\" + e.name;
         return {};
     }

@@ -1,0 +1,146 @@
+#include "dos/program_search.h"
+
+#include "dos/host_text.h"
+
+#include <array>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace dos {
+
+namespace {
+
+struct Extension {
+    std::string_view text;
+    ProgramKind kind;
+};
+constexpr std::array<Extension, 3> DOS_EXTENSIONS{{
+    {".COM", ProgramKind::Dos},
+    {".EXE", ProgramKind::Dos},
+    {".BAT", ProgramKind::Batch},
+}};
+
+// A directory to search: a DOS directory, or a host one that no drive maps.
+struct SearchDir {
+    bool on_host;
+    std::string path;
+};
+
+struct Candidate {
+    std::string name;
+    ProgramKind kind;
+};
+
+// The names to try in each directory, in order.
+std::vector<Candidate> candidates(std::string_view base) {
+    const std::size_t dot = base.rfind('.');
+    if (dot != std::string_view::npos) {
+        const std::string ext = upper_437(base.substr(dot));
+        for (const Extension& e : DOS_EXTENSIONS)
+            if (ext == e.text) return {{std::string(base), e.kind}};
+        return {{std::string(base), ProgramKind::Host}};
+    }
+    std::vector<Candidate> out;
+    for (const Extension& e : DOS_EXTENSIONS)
+        out.push_back({std::string(base) + std::string(e.text), e.kind});
+    out.push_back({std::string(base), ProgramKind::Host});
+    return out;
+}
+
+bool is_regular(const std::string& host) {
+    struct stat st {};
+    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A file found for a candidate is the program only if the host could start it; a DOS
+// program or batch file is taken as found either way and reports its own failure.
+bool acceptable(const std::string& host, ProgramKind kind) {
+    if (!is_regular(host)) return false;
+    return kind != ProgramKind::Host || ::access(host.c_str(), X_OK) == 0;
+}
+
+std::string join_dos(std::string_view dir, std::string_view name) {
+    if (dir.empty() || dir.back() == '\\' || dir.back() == ':')
+        return std::string(dir) + std::string(name);
+    return std::string(dir) + "\\" + std::string(name);
+}
+
+std::optional<std::string> find_in_dos_dir(FileSystem& fs, std::string_view dir,
+                                           const Candidate& c) {
+    const std::string path = join_dos(dir, c.name);
+    const auto entry = fs.stat(path);
+    if (!entry || (entry->attr & (attr::DIRECTORY | attr::VOLUME))) return std::nullopt;
+    return fs.host_path(path);
+}
+
+std::optional<std::string> find_in_host_dir(const std::string& dir, const Candidate& c) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, c.name.c_str()) == 0) {
+            found = dir + "/" + e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+std::optional<FoundProgram> find_in(FileSystem& fs, const SearchDir& dir, std::string_view base) {
+    for (const Candidate& c : candidates(base)) {
+        const auto host =
+            dir.on_host ? find_in_host_dir(dir.path, c) : find_in_dos_dir(fs, dir.path, c);
+        if (host && acceptable(*host, c.kind)) return FoundProgram{c.kind, *host};
+    }
+    return std::nullopt;
+}
+
+std::vector<SearchDir> path_dirs(FileSystem& fs, std::string_view list) {
+    std::vector<SearchDir> dirs;
+    const bool dos_form =
+        list.find(';') != std::string_view::npos || list.find('\\') != std::string_view::npos;
+    const char sep = dos_form ? ';' : ':';
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(sep, start), list.size());
+        const std::string entry(list.substr(start, end - start));
+        start = end + 1;
+        if (entry.empty()) continue;
+        if (dos_form) {
+            dirs.push_back({false, entry});
+        } else if (const auto dos = fs.dos_path(entry)) {
+            dirs.push_back({false, *dos});
+        } else {
+            dirs.push_back({true, entry});
+        }
+    }
+    return dirs;
+}
+
+} // namespace
+
+std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
+                                         std::string_view path_list) {
+    const int saved_error = fs.error();
+    std::optional<FoundProgram> found;
+    const std::size_t split = name.find_last_of("\\:");
+    if (split != std::string_view::npos) {
+        found =
+            find_in(fs, {false, std::string(name.substr(0, split + 1))}, name.substr(split + 1));
+    } else {
+        found = find_in(fs, {false, ""}, name);
+        for (const SearchDir& dir : path_dirs(fs, path_list)) {
+            if (found) break;
+            found = find_in(fs, dir, name);
+        }
+    }
+    // Looking for a program is not a file service of the caller's.
+    fs.set_error(saved_error);
+    return found;
+}
+
+} // namespace dos

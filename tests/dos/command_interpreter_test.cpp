@@ -1,0 +1,284 @@
+#include "dos/command_interpreter.h"
+
+#include "tests/testkit/temp_tree.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::string FIXTURES = std::string(QIX_BINARY_DIR) + "/tests/fixtures/dos";
+
+// C: and E: are folders of a temporary tree, D: holds the fixture programs. Standard output
+// and error of every command land in one scratch file that the test reads back.
+struct Interpreter : ::testing::Test {
+    testkit::TempTree tree;
+    std::string c = tree.dir("c");
+    std::string e = tree.dir("e");
+    dos::FileSystem fs{dos::DriveTable{{'C', c}, {'D', FIXTURES}, {'E', e}}, c};
+    int out = ::open(tree.file("out.txt").c_str(), O_RDWR | O_CLOEXEC);
+    int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    int clears = 0;
+    dos::CommandInterpreter shell{fs, {in, out, out}, [this] { ++clears; }};
+
+    ~Interpreter() override {
+        ::close(out);
+        ::close(in);
+    }
+
+    // Runs a line; what it wrote.
+    std::string run(std::string_view line) {
+        ::ftruncate(out, 0);
+        ::lseek(out, 0, SEEK_SET);
+        status = shell.run(line);
+        return tree.read("out.txt");
+    }
+    // A program under a DOS name in the tree.
+    void program(const std::string& rel, const std::string& fixture = "TAIL.EXE") {
+        std::filesystem::copy_file(FIXTURES + "/" + fixture, tree.path(rel));
+    }
+    int status = 0;
+};
+
+TEST_F(Interpreter, ADosProgramGetsItsTailUntouchedInTheEnvironmentOnly) {
+    const std::string output = run("D:\\TAIL.EXE -^ -sOpen Sesame  A.ZIP");
+    EXPECT_THAT(output, HasSubstr("TAIL=[ -^ -sOpen Sesame  A.ZIP]\n"));
+    // Only its own path on the argument list: the password is not there for all to read.
+    EXPECT_THAT(output, HasSubstr("ARGC=1\n"));
+    EXPECT_EQ(status, 0);
+
+    EXPECT_THAT(run("d:\\tail"), HasSubstr("TAIL=[]\n"));
+    EXPECT_THAT(run("D:\\TAIL/h"), HasSubstr("TAIL=[/h]\n"));
+}
+
+TEST_F(Interpreter, ADosProgramSeesTheDosViewOfTheDrives) {
+    tree.dir("c/work");
+    tree.dir("e/x");
+    run("CD WORK");
+    run("CD E:\\X");
+    const std::string output = run("D:TAIL");
+    EXPECT_THAT(output, HasSubstr("DRIVE=C\n"));
+    EXPECT_THAT(output, HasSubstr("CWD_C=\\WORK\n"));
+    EXPECT_THAT(output, HasSubstr("CWD_D=\\\n"));
+    EXPECT_THAT(output, HasSubstr("DRIVES=C=" + c + ";D=" + FIXTURES + ";E=" + e + "\n"));
+    EXPECT_THAT(output, HasSubstr("HOST_CWD=" + c + "/work\n"));
+}
+
+TEST_F(Interpreter, FileNamesReachProgramsWithoutAnyShell) {
+    const std::string odd = "my file; $HOME 'q' \"d\" `touch PWNED`.txt";
+    tree.file("c/" + odd, "x");
+    tree.file("c/$'`&{}.TXT", "y");
+    std::string alias;
+    const auto listing = fs.list("C:\\");
+    ASSERT_TRUE(listing);
+    for (const dos::DirEntry& entry : *listing)
+        if (entry.host_name == odd) alias = entry.name;
+    ASSERT_FALSE(alias.empty());
+
+    const std::string args =
+        run("D:\\SHOWARGS " + alias + " $'`&{}.TXT -x a;b $(touch${IFS}PWNED) /T");
+    EXPECT_EQ(args, "[" + c + "/" + odd + "]\n[" + c + "/$'`&{}.TXT]\n[-x]\n[a;b]\n" +
+                        "[$(touch${IFS}PWNED)]\n[/T]\nTAIL unset\n");
+
+    EXPECT_THAT(run("D:\\TAIL $'`&{}.TXT `touch PWNED` $(touch PWNED);"),
+                HasSubstr("TAIL=[ $'`&{}.TXT `touch PWNED` $(touch PWNED);]\n"));
+    EXPECT_FALSE(tree.exists("c/PWNED"));
+    EXPECT_FALSE(tree.exists("PWNED"));
+}
+
+TEST_F(Interpreter, RedirectionsGoThroughTheDosNames) {
+    tree.dir("c/sub");
+    tree.file("c/in.txt", "line one\nline two\n");
+    const struct {
+        const char* line;
+        const char* file; // in the tree
+        std::string expected;
+    } cases[] = {
+        {"ECHO hello>SUB\\OUT.TXT", "c/sub/OUT.TXT", "hello\r\n"},
+        {"ECHO again >> sub\\out.txt", "c/sub/OUT.TXT", "hello\r\nagain \r\n"},
+        {"D:\\SHOWARGS < IN.TXT > COPY.TXT", "c/COPY.TXT", "line one\nline two\n"},
+        {"TYPE IN.TXT | D:\\SHOWARGS | D:\\SHOWARGS > PIPED.TXT", "c/PIPED.TXT",
+         "line one\nline two\n"},
+        {"D:\\TAIL -a > TAIL.TXT", "c/TAIL.TXT", "TAIL=[ -a ]\n"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.line);
+        EXPECT_EQ(run(t.line), "");
+        EXPECT_THAT(tree.read(t.file), HasSubstr(t.expected));
+    }
+}
+
+TEST_F(Interpreter, NulIsTheNullDeviceAndBadTargetsAreReported) {
+    EXPECT_EQ(run("ECHO gone > NUL"), "");
+    EXPECT_EQ(run("ECHO gone > C:\\SUB\\NUL.TXT"), "");
+    EXPECT_FALSE(tree.exists("c/NUL"));
+    EXPECT_EQ(run("D:\\SHOWARGS < NUL"), "");
+
+    EXPECT_EQ(run("ECHO x > NOWHERE\\OUT.TXT"), "File creation error\r\n");
+    EXPECT_EQ(run("D:\\SHOWARGS < MISSING.TXT"), "File not found\r\n");
+    EXPECT_EQ(run("ECHO x >"), "Syntax error\r\n");
+    EXPECT_EQ(run("ECHO x | "), "Syntax error\r\n");
+}
+
+TEST_F(Interpreter, CdAndDriveLettersChangeTheDosState) {
+    tree.dir("c/work/deep");
+    tree.dir("e/x");
+    EXPECT_EQ(run("CD WORK"), "");
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+    EXPECT_EQ(run("cd"), "C:\\WORK\r\n");
+    run("CHDIR deep");
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK\\DEEP");
+    run("CD..");
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+    run("CD\\");
+    EXPECT_EQ(fs.current_dir(), "C:\\");
+
+    // Another drive's directory changes, the current drive stays.
+    EXPECT_EQ(run("CD E:\\X"), "");
+    EXPECT_EQ(fs.current_drive(), 'C');
+    EXPECT_EQ(run("CD E:"), "E:\\X\r\n");
+    EXPECT_EQ(run("e:"), "");
+    EXPECT_EQ(fs.current_dir(), "E:\\X");
+
+    EXPECT_EQ(run("CD NOWHERE"), "Invalid directory\r\n");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(fs.current_dir(), "E:\\X");
+    EXPECT_EQ(run("Q:"), "Invalid drive specification\r\n");
+    EXPECT_EQ(run("CD Q:\\"), "Invalid drive specification\r\n");
+    EXPECT_EQ(fs.current_dir(), "E:\\X");
+}
+
+TEST_F(Interpreter, ExtensionsAreTriedComExeBatInTheCurrentDirectoryBeforePath) {
+    program("c/PROG.COM");
+    program("c/PROG.EXE");
+    tree.file("c/PROG.BAT", "@ECHO batch %1\r\n");
+    tree.file("c/TAIL.BAT", "@ECHO local tail\r\n");
+    run("SET PATH=D:\\;E:\\");
+
+    EXPECT_THAT(run("prog"), HasSubstr("PROGRAM=" + c + "/PROG.COM\n"));
+    std::filesystem::remove(tree.path("c/PROG.COM"));
+    EXPECT_THAT(run("PROG"), HasSubstr("PROGRAM=" + c + "/PROG.EXE\n"));
+    std::filesystem::remove(tree.path("c/PROG.EXE"));
+    EXPECT_EQ(run("Prog one"), "batch one\r\n");
+    EXPECT_EQ(run("TAIL"), "local tail\r\n");
+    EXPECT_THAT(run("TAIL.EXE x"), HasSubstr("PROGRAM=" + FIXTURES + "/TAIL.EXE\n"));
+    // An explicit directory is the only place looked at.
+    EXPECT_EQ(run("E:\\TAIL"), "Bad command or file name\r\n");
+}
+
+TEST_F(Interpreter, HostDirectoriesOnPathAreSearchedEvenWhenNoDriveMapsThem) {
+    dos::FileSystem only_c{dos::DriveTable{{'C', c}}, c};
+    dos::CommandInterpreter own{only_c, {in, out, out}};
+    own.environment().set("PATH", "/nonexistent:" + FIXTURES);
+    own.run("tail -x");
+    EXPECT_THAT(tree.read("out.txt"), HasSubstr("TAIL=[ -x]\n"));
+}
+
+TEST_F(Interpreter, NothingFoundIsABadCommand) {
+    tree.file("c/README.TXT", "not a program");
+    tree.file("c/NOTES", "not executable either");
+    tree.dir("c/DIRPROG.EXE");
+    for (const char* line : {"NOSUCH", "README.TXT", "NOTES", "DIRPROG", "C:\\NOSUCH\\TAIL"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(run(line), "Bad command or file name\r\n");
+        EXPECT_EQ(status, 1);
+    }
+    EXPECT_EQ(run("   "), "");
+}
+
+TEST_F(Interpreter, TheExitStatusOfTheLastCommandIsKept) {
+    EXPECT_EQ(shell.run("D:\\TAIL /EXIT=3 > NUL"), 3);
+    EXPECT_EQ(shell.last_status(), 3);
+    EXPECT_EQ(shell.run("D:\\TAIL /EXIT=7 | D:\\SHOWARGS > NUL"), 0);
+}
+
+TEST_F(Interpreter, BatchFilesRunTheirLinesWithParameters) {
+    tree.file("c/FIRST.BAT",
+              "@ECHO OFF\r\n:label\r\nREM nothing\r\nECHO %0 got %1 and %2, 100%%\r\n"
+              "D:\\TAIL %2\r\nSECOND last\r\nECHO not reached\r\n\x1A"
+              "ECHO after eof\r\n");
+    tree.file("c/SECOND.BAT", "ECHO in second with %1\r\n");
+    const std::string output = run("first one two");
+    EXPECT_THAT(output, HasSubstr("first got one and two, 100%\r\n"));
+    EXPECT_THAT(output, HasSubstr("TAIL=[ two]\n"));
+    EXPECT_THAT(output, HasSubstr("in second with last\r\n"));
+    EXPECT_THAT(output, Not(HasSubstr("reached")));
+    EXPECT_THAT(output, Not(HasSubstr("eof")));
+
+    tree.file("c/LOUD.BAT", "ECHO ON\r\nECHO %PATH_PART%\r\n");
+    run("SET PATH_PART=xyz");
+    EXPECT_EQ(run("LOUD"), "C:\\>ECHO ON\r\nC:\\>ECHO xyz\r\nxyz\r\n");
+}
+
+TEST_F(Interpreter, BuiltinsWriteDosStyleOutput) {
+    tree.file("c/TEXT.TXT", "shown\r\n\x1Anot shown");
+    EXPECT_EQ(run("TYPE TEXT.TXT"), "shown\r\n");
+    EXPECT_EQ(run("TYPE GONE.TXT"), "File not found - GONE.TXT\r\n");
+    EXPECT_EQ(run("TYPE"), "Required parameter missing\r\n");
+    EXPECT_EQ(run("ECHO"), "ECHO is on\r\n");
+    EXPECT_EQ(run("ECHO."), "\r\n");
+    EXPECT_EQ(run("ECHO  two  blanks"), " two  blanks\r\n");
+    EXPECT_EQ(run("VER"), "\r\nQIXER DOS Version 5.00\r\n\r\n");
+
+    EXPECT_EQ(run("SET greeting=hello there"), "");
+    EXPECT_THAT(run("SET"), HasSubstr("GREETING=hello there\r\n"));
+    EXPECT_EQ(run("SET GREETING="), "");
+    EXPECT_THAT(run("SET"), Not(HasSubstr("GREETING")));
+    EXPECT_EQ(run("SET NOEQUALS"), "Syntax error\r\n");
+}
+
+TEST_F(Interpreter, DirListsTheDirectoryTheDosWay) {
+    tree.file("c/sub/A.TXT", "abc");
+    tree.file("c/sub/LONGNAME.DOC", "12345");
+    tree.dir("c/sub/INNER");
+    const std::string output = run("DIR SUB");
+    EXPECT_THAT(output,
+                HasSubstr("\r\n Volume in drive C has no label\r\n Directory of C:\\SUB\r\n\r\n"));
+    EXPECT_THAT(output,
+                ::testing::ContainsRegex("\nA        TXT         3 [0-9]{2}-[0-9]{2}-[0-9]{2} "
+                                         " [ 1][0-9]:[0-9]{2}[ap]\r\n"));
+    EXPECT_THAT(output, ::testing::ContainsRegex("\nLONGNAME DOC         5 "));
+    EXPECT_THAT(output, ::testing::ContainsRegex("\nINNER        <DIR>     [0-9]{2}-"));
+    EXPECT_THAT(output, ::testing::ContainsRegex("\n\\.            <DIR>     "));
+    EXPECT_THAT(output, HasSubstr("\r\n        5 file(s)          8 bytes\r\n"));
+    EXPECT_THAT(output, ::testing::ContainsRegex("\r\n +[0-9]+ bytes free\r\n$"));
+
+    EXPECT_EQ(run("DIR SUB\\*.TXT /B"), "A.TXT\r\n");
+    EXPECT_EQ(run("DIR SUB\\LONGNAME"), run("DIR SUB\\LONGNAME.*"));
+    EXPECT_THAT(run("DIR SUB /W"), HasSubstr("[INNER]"));
+    EXPECT_THAT(run("DIR *.ZIP"), HasSubstr(" Directory of C:\\\r\n\r\nFile not found\r\n"));
+    EXPECT_EQ(run("DIR /X"), "Invalid switch - /X\r\n");
+}
+
+TEST_F(Interpreter, ClsClearsTheScreenOrWritesTheClearSequenceWhenRedirected) {
+    EXPECT_EQ(run("CLS"), "");
+    EXPECT_EQ(clears, 1);
+    run("cls > CLEAR.TXT");
+    EXPECT_EQ(clears, 1);
+    EXPECT_EQ(tree.read("c/CLEAR.TXT"), "\x1b[H\x1b[2J");
+}
+
+TEST_F(Interpreter, PrintQueuesFilesAndTakesTheSpoolerSwitches) {
+    // The queueing command stands in for the print system: it just prints its argument.
+    ::setenv("QIX_LP", (FIXTURES + "/SHOWARGS").c_str(), 1);
+    tree.file("c/A.TXT", "to print");
+    tree.file("c/B.TXT", "to print");
+    EXPECT_EQ(run("PRINT /D:PRN /Q:20 /B:1024 /S:20 /M:4 /U:2 > NUL"), "");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run("PRINT *.TXT"),
+              "    C:\\A.TXT is currently being printed\r\n    C:\\B.TXT is in queue\r\n");
+    EXPECT_EQ(run("PRINT GONE.TXT"), "File not found - GONE.TXT\r\n");
+    EXPECT_EQ(run("PRINT /t"), "PRINT queue is empty\r\n");
+    ::unsetenv("QIX_LP");
+}
+
+} // namespace

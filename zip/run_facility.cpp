@@ -1,0 +1,119 @@
+#include "zip/run_facility.h"
+
+#include "dos/command_interpreter.h"
+#include "dos/command_redirect.h"
+#include "dos/host_text.h"
+
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace zip {
+
+namespace {
+
+constexpr std::uint8_t TELETYPE_COLOUR = 0x07;
+
+// What a light run writes goes onto the PC screen at the cursor, the way DOS wrote to it,
+// because the terminal itself belongs to the screen engine while the program stays resident.
+class ScreenTeletype {
+  public:
+    explicit ScreenTeletype(pc::Console& console) : console_(console) {}
+
+    // Shows whatever was written to fd since the last call.
+    void drain(int fd) {
+        char buf[4096];
+        ssize_t n;
+        std::string bytes;
+        while ((n = ::pread(fd, buf, sizeof buf, shown_)) > 0) {
+            bytes.append(buf, static_cast<std::size_t>(n));
+            shown_ += n;
+        }
+        if (bytes.empty()) return;
+        for (char c : dos::cp437_lossy(bytes)) put(static_cast<unsigned char>(c));
+        console_.present();
+    }
+
+  private:
+    void put(unsigned char c) {
+        pc::Cursor& cur = console_.screen().cursor();
+        switch (c) {
+        case '\r':
+            cur.col = 1;
+            return;
+        case '\n':
+            line_feed();
+            return;
+        case '\b':
+            if (cur.col > 1) --cur.col;
+            return;
+        case '\t':
+            cur.col = std::min(pc::COLS, (cur.col - 1) / 8 * 8 + 9);
+            return;
+        case '\a':
+            console_.beep();
+            return;
+        default:
+            if (cur.col > pc::COLS) {
+                cur.col = 1;
+                line_feed();
+            }
+            console_.screen().put(cur.row, cur.col++, pc::Cell{c, TELETYPE_COLOUR});
+        }
+    }
+
+    void line_feed() {
+        pc::TextScreen& screen = console_.screen();
+        if (screen.cursor().row < pc::ROWS) {
+            ++screen.cursor().row;
+            return;
+        }
+        for (int row = 1; row < pc::ROWS; ++row)
+            for (int col = 1; col <= pc::COLS; ++col)
+                screen.put(row, col, screen.get(row + 1, col));
+        for (int col = 1; col <= pc::COLS; ++col)
+            screen.put(pc::ROWS, col, pc::Cell{' ', TELETYPE_COLOUR});
+    }
+
+    pc::Console& console_;
+    off_t shown_ = 0;
+};
+
+} // namespace
+
+void FULL_RUN(frame::Program& p, std::string_view command) {
+    p.console.present();
+    p.console.hand_over();
+    dos::CommandInterpreter interpreter(p.fs);
+    p.RUN_STATUS = interpreter.run(command);
+    p.console.take_back();
+}
+
+void LIGHT_RUN(frame::Program& p, std::string_view command) {
+    const int output = dos::pipe_file();
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (output < 0 || input < 0) {
+        if (output >= 0) ::close(output);
+        if (input >= 0) ::close(input);
+        return;
+    }
+    ScreenTeletype teletype(p.console);
+    // CLS clears the cells and sends them all: after a full run the terminal shows the
+    // program's output, which only a whole new screen covers.
+    const auto clear_screen = [&] {
+        teletype.drain(output);
+        pc::TextScreen& screen = p.console.screen();
+        screen.clear(pc::Cell{' ', TELETYPE_COLOUR});
+        screen.cursor().row = 1;
+        screen.cursor().col = 1;
+        p.console.invalidate();
+        p.console.present();
+    };
+    dos::CommandInterpreter interpreter(p.fs, {input, output, output}, clear_screen);
+    p.RUN_STATUS = interpreter.run(command);
+    teletype.drain(output);
+    ::close(output);
+    ::close(input);
+}
+
+} // namespace zip

@@ -15,7 +15,7 @@ src="$(cd "$(dirname "$0")" && pwd)"
 home="${QIX_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/qix}"
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
-[ -f "$src/build/help/QIX.HLP" ] && cp "$src/build/help/QIX.HLP" "$home/"
+cp "$src/build/QIX.HLP" "$home/"
 for f in "$src"/build/archivers/PKZIP* "$src"/build/archivers/PKUNZIP* "$src"/build/archivers/ZIP2EXE*; do
   [ -f "$f" ] && cp "$f" "$home/"
 done

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,33 @@ class SeeingConsole : public pc::HeadlessConsole {
     // The screen before key k (0-based) was taken from the script.
     const pc::TextScreen& before_key(int k) const { return seen_.at(static_cast<std::size_t>(k)); }
     int keys_awaited() const { return static_cast<int>(seen_.size()); }
+    // How often the whole screen had been sent again before key k: a full repaint after a
+    // run would wipe the program's output from the terminal.
+    int repaints_before_key(int k) const { return repaints_seen_.at(static_cast<std::size_t>(k)); }
+    int hand_overs_before_key(int k) const {
+        return hand_overs_seen_.at(static_cast<std::size_t>(k));
+    }
+
+    void invalidate() override { ++repaints_; }
+
+    // Called with the key's index each time a key is awaited, to look at the world then.
+    std::function<void(int)> on_key_wait;
 
   protected:
     int device_key(bool wait) override {
-        if (wait) seen_.push_back(screen());
+        if (wait) {
+            if (on_key_wait) on_key_wait(static_cast<int>(seen_.size()));
+            seen_.push_back(screen());
+            repaints_seen_.push_back(repaints_);
+            hand_overs_seen_.push_back(hand_overs());
+        }
         return HeadlessConsole::device_key(wait);
     }
 
   private:
     std::vector<pc::TextScreen> seen_;
+    std::vector<int> repaints_seen_, hand_overs_seen_;
+    int repaints_ = 0;
 };
 
 inline std::string text(const pc::TextScreen& s, int row, int col, int len) {

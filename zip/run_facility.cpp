@@ -30,35 +30,48 @@ class ScreenTeletype {
             shown_ += n;
         }
         if (bytes.empty()) return;
-        for (char c : dos::cp437_lossy(bytes)) put(static_cast<unsigned char>(c));
+        // Control characters steer the cursor; the text between them is host text.
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= bytes.size(); ++i) {
+            if (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x20) continue;
+            for (char c : dos::cp437_lossy(std::string_view(bytes).substr(start, i - start)))
+                show(static_cast<unsigned char>(c));
+            if (i < bytes.size()) control(bytes[i]);
+            start = i + 1;
+        }
         console_.present();
     }
 
   private:
-    void put(unsigned char c) {
+    void show(unsigned char c) {
+        pc::Cursor& cur = console_.screen().cursor();
+        if (cur.col > pc::COLS) {
+            cur.col = 1;
+            line_feed();
+        }
+        console_.screen().put(cur.row, cur.col++, pc::Cell{c, TELETYPE_COLOUR});
+    }
+
+    void control(char c) {
         pc::Cursor& cur = console_.screen().cursor();
         switch (c) {
         case '\r':
             cur.col = 1;
-            return;
+            break;
         case '\n':
             line_feed();
-            return;
+            break;
         case '\b':
             if (cur.col > 1) --cur.col;
-            return;
+            break;
         case '\t':
             cur.col = std::min(pc::COLS, (cur.col - 1) / 8 * 8 + 9);
-            return;
+            break;
         case '\a':
             console_.beep();
-            return;
+            break;
         default:
-            if (cur.col > pc::COLS) {
-                cur.col = 1;
-                line_feed();
-            }
-            console_.screen().put(cur.row, cur.col++, pc::Cell{c, TELETYPE_COLOUR});
+            break;
         }
     }
 

@@ -3,8 +3,10 @@
 #include "dos/file_system_impl.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace dos {
 namespace {
@@ -17,9 +19,11 @@ bool on_read_only_fs(const std::string& host_dir) {
 } // namespace
 
 bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
-                                std::string host_name, bool read_only_fs, DirEntry& out) const {
+                                std::string host_name, bool read_only_fs, DirEntry& out,
+                                int at) const {
     struct stat st {};
-    const bool found = ::stat(host.c_str(), &st) == 0 || lstat(host.c_str(), &st) == 0;
+    const bool found = fstatat(at, host.c_str(), &st, 0) == 0 ||
+                       fstatat(at, host.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!found) return false;
     const bool dangling = S_ISLNK(st.st_mode); // a link to nothing cannot be opened
     out.attr = dangling ? attr::SYSTEM : dos_attributes(host_name, st, writer, read_only_fs);
@@ -41,19 +45,21 @@ int FileSystem::Impl::entries(const Resolved& dir, std::string_view pattern, std
     if (!listing) return err::PATH_NOT_FOUND;
     const bool read_only = on_read_only_fs(host);
     const std::uint8_t shown_kinds = attr::HIDDEN | attr::SYSTEM | attr::DIRECTORY;
-    auto take = [&](std::string dos, std::string host_name, const std::string& path) {
+    const int at = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) return err::PATH_NOT_FOUND;
+    auto take = [&](const std::string& dos, const std::string& host_name) {
         if (!all && !wildcard_match(pattern, dos)) return;
         DirEntry e;
-        if (!entry_of(path, std::move(dos), std::move(host_name), read_only, e)) return;
+        if (!entry_of(host_name, dos, host_name, read_only, e, at)) return;
         if (!all && (e.attr & shown_kinds & ~mask)) return;
         out.push_back(std::move(e));
     };
     if (!dir.parts.empty()) {
-        take(".", ".", host);
-        take("..", "..", parent_of(dir));
+        take(".", ".");
+        take("..", "..");
     }
-    const std::string prefix = host.back() == '/' ? host : host + "/";
-    for (const auto& n : listing->names()) take(n.dos, n.host, prefix + n.host);
+    for (const auto& n : listing->names()) take(n.dos, n.host);
+    ::close(at);
     return err::NONE;
 }
 

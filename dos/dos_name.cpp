@@ -60,9 +60,13 @@ AliasBasis alias_basis(std::string_view host_name) {
 }
 
 std::string alias_text(const AliasBasis& basis, int n) {
-    const std::string tail = "~" + std::to_string(n);
+    std::string tail(1, '~');
+    tail += std::to_string(n);
     std::string name = basis.base.substr(0, 8 - std::min<std::size_t>(tail.size(), 7)) + tail;
-    if (!basis.ext.empty()) name += "." + basis.ext;
+    if (!basis.ext.empty()) {
+        name += '.';
+        name += basis.ext;
+    }
     return name;
 }
 

@@ -6,6 +6,7 @@
 #include "dos/find_table.h"
 #include "dos/name_cache.h"
 
+#include <fcntl.h>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,9 +47,10 @@ struct FileSystem::Impl {
     // Resolves a DOS path; returns the DOS error (0). A missing last component is allowed
     // (as the DOS name given) when allow_missing is set.
     int resolve(std::string_view path, bool allow_missing, Resolved& out);
-    // The directory entry of a host file (its DOS name looked up by the caller).
+    // The directory entry of a host file (its DOS name looked up by the caller); `host` is
+    // taken relative to the directory `at` when one is open.
     bool entry_of(const std::string& host, std::string dos_name, std::string host_name,
-                  bool read_only_fs, DirEntry& out) const;
+                  bool read_only_fs, DirEntry& out, int at = AT_FDCWD) const;
     // The drive whose root holds a host path most closely, and the host names below it.
     std::pair<char, std::vector<std::string>> drive_for(const std::string& host) const;
     // For copy and move: the source file (no directory); the destination, where a directory

@@ -63,10 +63,6 @@ void encode(char32_t cp, std::string& out) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // Code page 437 text of a host name; false in `complete` when a character had to become "_".
 std::string convert(std::string_view utf8, bool& complete) {
     std::string out;
@@ -76,11 +72,14 @@ std::string convert(std::string_view utf8, bool& complete) {
         const std::size_t at = i;
         const auto cp = decode(utf8, i);
         if (!cp) i = at + 1;
-        const auto in_page =
-            cp ? std::find(upper_half.begin(), upper_half.end(), *cp) : upper_half.end();
         if (cp && *cp >= 0x20 && *cp < 0x7F) {
             out += static_cast<char>(*cp);
-        } else if (cp && in_page != upper_half.end()) {
+            continue;
+        }
+        const auto in_page = cp && *cp >= 0xA0
+                                 ? std::find(upper_half.begin(), upper_half.end(), *cp)
+                                 : upper_half.end();
+        if (in_page != upper_half.end()) {
             out += static_cast<char>(0x80 + (in_page - upper_half.begin()));
         } else {
             out += '_';

@@ -20,6 +20,17 @@ bool read_listing(const std::string& host_dir, std::vector<std::string>& out) {
     return errno == 0;
 }
 
+// A listing taken this long after the directory's last change is known to hold that change.
+constexpr long settled_seconds = 2;
+
+bool settled(const timespec& mtime, const timespec& read_at) {
+    return read_at.tv_sec - mtime.tv_sec > settled_seconds;
+}
+
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 } // namespace
 
 const DirNames* NameCache::names(const std::string& host_dir) {
@@ -31,9 +42,11 @@ const DirNames* NameCache::names(const std::string& host_dir) {
     }
     auto it = dirs_.find(host_dir);
     if (it != dirs_.end() && !it->second.stale && it->second.dev == st.st_dev &&
-        it->second.ino == st.st_ino && it->second.mtime.tv_sec == st.st_mtim.tv_sec &&
-        it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
+        it->second.ino == st.st_ino && same_time(it->second.mtime, st.st_mtim) &&
+        settled(it->second.mtime, it->second.read_at))
         return &it->second.names;
+    timespec read_at{};
+    clock_gettime(CLOCK_REALTIME, &read_at);
     std::vector<std::string> listing;
     if (!read_listing(host_dir, listing)) return nullptr;
     const bool same_dir =
@@ -44,6 +57,7 @@ const DirNames* NameCache::names(const std::string& host_dir) {
     entry.dev = st.st_dev;
     entry.ino = st.st_ino;
     entry.mtime = st.st_mtim;
+    entry.read_at = read_at;
     entry.stale = false;
     return &entry.names;
 }

@@ -1,5 +1,7 @@
 // The DOS names of every directory the system has looked at, rebuilt only when the directory
-// changed, so that reading a large directory again costs one stat.
+// changed, so that reading a large directory again costs one stat. Modification times move in
+// clock ticks (and may come from another machine's clock), so a listing taken soon after the
+// last change proves nothing and is taken again.
 #pragma once
 
 #include "dos/dir_names.h"
@@ -24,6 +26,7 @@ class NameCache {
         dev_t dev = 0;
         ino_t ino = 0;
         timespec mtime{};
+        timespec read_at{}; // when the listing was taken
         bool stale = false;
         DirNames names;
     };

@@ -162,6 +162,19 @@ TEST_F(Setup, MovingTheBatchFileDeletesTheOldOne) {
     EXPECT_EQ(stored("c/WORK/QIXCFG.DAT").QIXPTH, "C:\\BIN\\");
 }
 
+TEST_F(Setup, SameBatchDirectoryWrittenAnotherWayKeepsTheNewFile) {
+    settings::ConfigRecord on_disk;
+    on_disk.ZPTH = "C:\\WORK\\";
+    on_disk.SAV_PTH = on_disk.TMPATH = on_disk.QIXPTH = "C:\\WORK\\";
+    store("c/WORK/QIXCFG.DAT", on_disk);
+    p.cfg = on_disk;
+    enter(3);
+    retype("..\\WORK"); // from C:\WORK, the same directory
+    console.keys({CTRL_ENTER, CTRL_ENTER});
+    ASSERT_TRUE(run(SETUP));
+    EXPECT_EQ(tree.read("c/WORK/QIX.BAT"), testkit::launcher("C:\\WORK\\", "C:\\WORK\\"));
+}
+
 TEST_F(Setup, BatchDirectoryThatCannotBeOpenedShowsTheErrorAndKeepsTheSettings) {
     enter(3);
     retype("D:\\NOWHERE");

@@ -19,9 +19,12 @@ class Spool : public ::testing::Test {
     testkit::TempTree tree;
     dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
 
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+
     ~Spool() override {
         unsetenv("QIX_LP");
         unsetenv("QIX_CANCEL");
+        setenv("PATH", path.c_str(), 1);
     }
 
     // A print command that logs its argument count and arguments, one per line, then
@@ -30,7 +33,8 @@ class Spool : public ::testing::Test {
         script("bin/lp", std::string("#!/bin/sh\nsleep ") + lp_delay +
                              "\n{ echo $#; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> " +
                              tree.path("lp.log") + "\necho 'request id is fake-7 (1 file(s))'\n");
-        script("bin/cancel", "#!/bin/sh\necho \"$@\" >> " + tree.path("cancel.log") + "\n");
+        for (const char* cancel : {"bin/cancel", "bin/lprm"})
+            script(cancel, "#!/bin/sh\necho \"$@\" >> " + tree.path("cancel.log") + "\n");
         setenv("QIX_LP", tree.path("bin/lp").c_str(), 1);
         setenv("QIX_CANCEL", tree.path("bin/cancel").c_str(), 1);
     }
@@ -112,12 +116,19 @@ TEST_F(Spool, CancelAllCancelsTheJobsThisProgramQueued) {
     struct Case {
         const char* lp_delay;
         bool queued_first; // the print command has ended before the jobs are cancelled
+        bool with_cancel;  // else only lprm is there, which takes job numbers
+        const char* cancelled;
     };
     // A print command still running when the jobs are cancelled has its job cancelled once
     // its request id is known.
-    for (const Case& c : {Case{"0", true}, Case{"0.5", false}}) {
-        SCOPED_TRACE(c.lp_delay);
+    for (const Case& c : {Case{"0", true, true, "fake-7\n"}, Case{"0.5", false, true, "fake-7\n"},
+                          Case{"0", true, false, "7\n"}}) {
+        SCOPED_TRACE(testing::Message() << c.lp_delay << " " << c.with_cancel);
         fake_print_commands(c.lp_delay);
+        if (!c.with_cancel) {
+            setenv("QIX_CANCEL", tree.path("bin/none").c_str(), 1);
+            setenv("PATH", (tree.path("bin") + ":" + path).c_str(), 1);
+        }
         const auto host = tree.file("A.TXT", "text");
         dos::PrintSpooler spooler;
         ASSERT_EQ(spooler.submit(host), 0);
@@ -126,7 +137,7 @@ TEST_F(Spool, CancelAllCancelsTheJobsThisProgramQueued) {
             std::this_thread::sleep_for(200ms);
         }
         spooler.cancel_all();
-        EXPECT_EQ(log_of("cancel.log", spooler), "fake-7\n");
+        EXPECT_EQ(log_of("cancel.log", spooler), c.cancelled);
         std::filesystem::remove(tree.path("cancel.log"));
         std::filesystem::remove(tree.path("lp.log"));
     }

@@ -43,6 +43,8 @@ bool ask_directories(frame::Program& p) {
             ui.SELECT_FIELD(PROGRAM_SETUP_LAST);
         } else if (ui.LAST_FIELD() == PROGRAM_SETUP_LAST) {
             break;
+        } else if (ui.LAST_FIELD() == 1) {
+            ui.SELECT_FIELD(2); // Up on the first line: the input stays there
         }
     }
     ui.CLOSE_SCREEN(window);
@@ -79,6 +81,8 @@ bool ask_converters(frame::Program& p) {
             ui.SELECT_FIELD(CONVERSION_SETUP_LAST);
         else if (ui.LAST_FIELD() == CONVERSION_SETUP_LAST)
             break;
+        else if (ui.LAST_FIELD() == 1)
+            ui.SELECT_FIELD(2);
     }
     ui.CLOSE_SCREEN(window);
     return true;

@@ -117,6 +117,18 @@ TEST_F(Setup, EscapeOnTheConversionWindowWritesNothingButKeepsWhatWasTyped) {
     EXPECT_FALSE(tree.exists("c/QIX.BAT"));
 }
 
+TEST_F(Setup, UpOnTheFirstLineOfEitherWindowStaysThere) {
+    console.keys({UP, UP});
+    retype("C:\\QIX");
+    console.keys({CTRL_ENTER, UP});
+    retype("ARJ x");
+    console.keys({CTRL_ENTER});
+    ASSERT_TRUE(run(SETUP));
+    EXPECT_EQ(p.TMP_BAT_COUNT, 0);
+    EXPECT_EQ(p.cfg.SAV_PTH, "C:\\QIX\\");
+    EXPECT_EQ(p.cfg.conv[0].NAME, "ARJ x");
+}
+
 TEST_F(Setup, StoresOnlyItsOwnFields) {
     settings::ConfigRecord on_disk;
     on_disk.ZPTH = "C:\\WORK\\";

@@ -102,10 +102,11 @@ struct MainMenu : UiTest {
         d.col = 9;
         d.elements.push_back(ui::Fill{9, 20, 7, 23, 0x1F});
         d.elements.push_back(ui::Placeholder{});
-        d.elements.push_back(ui::Menu{"MMENU",
-                                      {},
-                                      {item(10, 22, "C: Compress Files"),
-                                       item(12, 22, "D: Decompress Files"), item(14, 22, "S: Setup")}});
+        d.elements.push_back(
+            ui::Menu{"MMENU",
+                     {},
+                     {item(10, 22, "C: Compress Files"), item(12, 22, "D: Decompress Files"),
+                      item(14, 22, "S: Setup")}});
         return d;
     }
     // Screen row of menu item i (1-based), its first column.
@@ -189,8 +190,8 @@ TEST_F(UiTest, AWindowOverTheBackgroundChangesOnlyItsPaintedCellsAndRestoresThem
     EXPECT_EQ(attr(10, 25), 0x4E);
     for (int r = 1; r <= pc::ROWS; ++r) {
         for (int k = 1; k <= pc::COLS; ++k) {
-            const bool frame = r >= 3 && r <= 6 && k >= 20 && k <= 49 &&
-                               (r == 3 || r == 6 || k == 20 || k == 49);
+            const bool frame =
+                r >= 3 && r <= 6 && k >= 20 && k <= 49 && (r == 3 || r == 6 || k == 20 || k == 49);
             const bool painted = frame || (r == 10 && (k == 25 || k == 29));
             if (!painted) {
                 EXPECT_EQ(con.screen().get(r, k), before.at(r, k)) << r << "," << k;

@@ -60,6 +60,16 @@ TEST_F(Interpreter, ADosProgramGetsItsTailUntouchedInTheEnvironmentOnly) {
     EXPECT_THAT(run("D:\\TAIL/h"), HasSubstr("TAIL=[/h]\n"));
 }
 
+TEST_F(Interpreter, ADosProgramIsExecutedDirectlyAsBinaryOrScript) {
+    tree.file("c/SCRIPT.EXE", "#!/bin/sh\nprintf '<%s>' \"$QIX_TAIL\" \"$#\"\n");
+    std::filesystem::permissions(tree.path("c/SCRIPT.EXE"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(run("SCRIPT a;b $HOME"), "< a;b $HOME><0>");
+
+    tree.file("c/PLAIN.COM", "no header at all");
+    std::filesystem::permissions(tree.path("c/PLAIN.COM"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(run("PLAIN"), "Error in EXE file\r\n");
+}
+
 TEST_F(Interpreter, ADosProgramSeesTheDosViewOfTheDrives) {
     tree.dir("c/work");
     tree.dir("e/x");
@@ -171,6 +181,11 @@ TEST_F(Interpreter, ExtensionsAreTriedComExeBatInTheCurrentDirectoryBeforePath) 
     EXPECT_EQ(run("Prog one"), "batch one\r\n");
     EXPECT_EQ(run("TAIL"), "local tail\r\n");
     EXPECT_THAT(run("TAIL.EXE x"), HasSubstr("PROGRAM=" + FIXTURES + "/TAIL.EXE\n"));
+    // Without a DOS extension it is a host program, whatever the case of its host name.
+    program("c/viewer", "SHOWARGS");
+    program("c/view.sh", "SHOWARGS");
+    EXPECT_EQ(run("VIEWER -x"), "[-x]\nTAIL unset\n");
+    EXPECT_EQ(run("view.SH -y"), "[-y]\nTAIL unset\n");
     // An explicit directory is the only place looked at.
     EXPECT_EQ(run("E:\\TAIL"), "Bad command or file name\r\n");
 }

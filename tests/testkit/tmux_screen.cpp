@@ -265,10 +265,15 @@ std::vector<std::vector<ScreenCell>> TmuxScreen::cells() {
 }
 
 std::string TmuxScreen::row_text(int row) {
+    return text(row, 1, cols_);
+}
+
+std::string TmuxScreen::text(int row, int col, int len) {
     const auto screen = cells();
     std::string out;
     if (row < 1 || row > static_cast<int>(screen.size())) return out;
-    for (const ScreenCell& c : screen[row - 1]) pc::append_utf8(out, c.ch);
+    for (int c = col; c < col + len && c <= cols_; ++c)
+        if (c >= 1) pc::append_utf8(out, screen[row - 1][c - 1].ch);
     return out;
 }
 

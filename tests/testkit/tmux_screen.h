@@ -67,6 +67,8 @@ class TmuxScreen {
     // One row (1-based) as UTF-8 text, trailing blanks kept; the whole screen, rows joined
     // by newlines.
     std::string row_text(int row);
+    // len columns of a row from col (1-based), as UTF-8.
+    std::string text(int row, int col, int len);
     std::string screen_text();
 
     // The directory that is HOME unless the options gave one.

@@ -1,0 +1,31 @@
+#include "tests/testkit/tmux_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testkit::TmuxScreen;
+
+// A child process gets a plain terminal (it echoes what is typed) and its output stays
+// visible under the prompt drawn after it; the next full screen replaces it.
+TEST(HandOverE2E, ChildOutputStaysUnderThePromptUntilTheScreenIsRestored) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxScreen t({QIX_BINARY_DIR "/tests/fixtures/hand_over_demo"});
+    ASSERT_TRUE(t.wait_for("type a line:")) << t.screen_text();
+    t.type("hello");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Press any key to continue..")) << t.screen_text();
+    EXPECT_EQ(t.row_text(1).substr(0, 10), "Working...");
+    EXPECT_EQ(t.row_text(2).substr(0, 12), "CHILD OUTPUT");
+    EXPECT_EQ(t.row_text(3).substr(0, 18), "type a line: hello");
+    EXPECT_EQ(t.row_text(4).substr(0, 15), "child got hello");
+    EXPECT_EQ(t.row_text(25).substr(0, 27), "Press any key to continue..");
+    t.keys({"x"});
+    ASSERT_TRUE(t.wait_for("MENU SCREEN")) << t.screen_text();
+    EXPECT_EQ(t.screen_text().find("CHILD OUTPUT"), std::string::npos) << t.screen_text();
+    EXPECT_EQ(t.cells()[3][0].attr(), 0x17);
+    t.keys({"x"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+} // namespace

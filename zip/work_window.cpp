@@ -39,9 +39,11 @@ void press_any_key(frame::Program& p) {
 void WORK_RUN(frame::Program& p, std::string_view command, const std::function<void()>& after_run) {
     ui::Screen work(work_window());
     p.ui.OPEN_SCREEN(work);
-    p.ui.PLACE_CURSOR();
+    // The program writes from the cursor on, as it would under DOS: below "Working...".
+    p.ui.PLACE_CURSOR(2, 1);
     FULL_RUN(p, command);
     if (after_run) after_run();
+    p.ui.PLACE_CURSOR();
     press_any_key(p);
     p.ui.WAIT_KEY();
     LIGHT_RUN(p, "CLS");

@@ -4,7 +4,10 @@
 #include "dos/file_system.h"
 #include "tests/testkit/temp_tree.h"
 
+#include <cstdio>
+#include <gtest/gtest.h>
 #include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dostest {
@@ -17,11 +20,26 @@ class DosFixture {
         fs = std::make_unique<dos::FileSystem>(
             dos::DriveTable{{'C', tree.path("c")}, {'D', tree.path("d")}}, tree.path(start));
     }
-    // Permission checks do not bite for the super-user.
-    static bool root() { return geteuid() == 0; }
-
     testkit::TempTree tree;
     std::unique_ptr<dos::FileSystem> fs;
 };
+
+// Runs a test body as an ordinary user: the super-user passes every permission check, so
+// there the body runs in a child process that has given up its rights.
+template <typename Body> void as_ordinary_user(Body body) {
+    if (geteuid() != 0) return body();
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        body();
+        std::fflush(stdout);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as an ordinary user";
+}
 
 } // namespace dostest

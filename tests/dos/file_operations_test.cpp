@@ -8,6 +8,7 @@
 
 namespace {
 
+using dostest::as_ordinary_user;
 using dostest::DosFixture;
 
 // No stray temporary files are left in a directory.
@@ -54,37 +55,36 @@ TEST(Copy, ReplacesAnExistingFileAndKeepsItsDate) {
 }
 
 TEST(Copy, FailuresLeaveNoPartAndNeverHarmTheSource) {
-    struct Case {
-        const char* from;
-        const char* to;
-        int error;
-        bool needs_permissions; // the super-user writes anywhere
-    };
-    for (const Case& c : {
-             Case{"A.TXT", "C:\\NODIR\\A.TXT", 3, false},
-             Case{"A.TXT", "A.TXT", 5, false},        // onto itself
-             Case{"A.TXT", "C:\\.\\a.txt", 5, false}, // the same file by another name
-             Case{"MISSING.TXT", "D:\\", 2, false}, Case{"NODIR\\A.TXT", "D:\\", 3, false},
-             Case{"SUB", "D:\\", 5, false}, // a directory is no file
-             Case{"A.TXT", "Q:\\", 15, false},
-             Case{"A.TXT", "D:\\LOCKED\\A.TXT", 5, true}, // no permission to write there
-             Case{"A.TXT", "D:\\RO.TXT", 5, true},        // a read-only destination
-         }) {
-        DosFixture f;
-        if (c.needs_permissions && DosFixture::root()) continue;
-        f.tree.file("c/a.txt", "precious");
-        f.tree.dir("c/sub");
-        f.tree.file("d/ro.txt", "kept");
-        chmod(f.tree.path("d/ro.txt").c_str(), 0444);
-        chmod(f.tree.dir("d/locked").c_str(), 0555);
-        f.fs->copy(c.from, c.to);
-        EXPECT_EQ(f.fs->error(), c.error) << c.from << " -> " << c.to;
-        EXPECT_EQ(f.tree.read("c/a.txt"), "precious") << c.to;
-        EXPECT_EQ(f.tree.read("d/ro.txt"), "kept");
-        EXPECT_TRUE(only(f.tree, "c", {"a.txt", "sub"})) << c.to;
-        EXPECT_TRUE(only(f.tree, "d", {"ro.txt", "locked"})) << c.to;
-        EXPECT_TRUE(only(f.tree, "d/locked", {})) << c.to;
-    }
+    as_ordinary_user([] {
+        struct Case {
+            const char* from;
+            const char* to;
+            int error;
+        };
+        for (const Case& c : {
+                 Case{"A.TXT", "C:\\NODIR\\A.TXT", 3}, Case{"A.TXT", "A.TXT", 5}, // onto itself
+                 Case{"A.TXT", "C:\\.\\a.txt", 5}, // the same file by another name
+                 Case{"MISSING.TXT", "D:\\", 2}, Case{"NODIR\\A.TXT", "D:\\", 3},
+                 Case{"SUB", "D:\\", 5}, // a directory is no file
+                 Case{"A.TXT", "Q:\\", 15},
+                 Case{"A.TXT", "D:\\LOCKED\\A.TXT", 5}, // no permission to write there
+                 Case{"A.TXT", "D:\\RO.TXT", 5},        // a read-only destination
+             }) {
+            DosFixture f;
+            f.tree.file("c/a.txt", "precious");
+            f.tree.dir("c/sub");
+            f.tree.file("d/ro.txt", "kept");
+            chmod(f.tree.path("d/ro.txt").c_str(), 0444);
+            chmod(f.tree.dir("d/locked").c_str(), 0555);
+            f.fs->copy(c.from, c.to);
+            EXPECT_EQ(f.fs->error(), c.error) << c.from << " -> " << c.to;
+            EXPECT_EQ(f.tree.read("c/a.txt"), "precious") << c.to;
+            EXPECT_EQ(f.tree.read("d/ro.txt"), "kept");
+            EXPECT_TRUE(only(f.tree, "c", {"a.txt", "sub"})) << c.to;
+            EXPECT_TRUE(only(f.tree, "d", {"ro.txt", "locked"})) << c.to;
+            EXPECT_TRUE(only(f.tree, "d/locked", {})) << c.to;
+        }
+    });
 }
 
 TEST(Rename, MovesWithinADrive) {
@@ -111,55 +111,55 @@ TEST(Rename, MovesWithinADrive) {
 }
 
 TEST(Rename, FailuresNeverLoseTheFile) {
-    struct Case {
-        const char* from;
-        const char* to;
-        int error;
-        bool needs_permissions;
-    };
-    for (const Case& c : {
-             Case{"A.TXT", "A.TXT", 13, false}, // its own name
-             Case{"A.TXT", "a.txt", 13, false},
-             Case{"A.TXT", "C:\\", 13, false},      // its own directory keeps the name
-             Case{"A.TXT", "D:\\A.TXT", 17, false}, // across drives
-             Case{"A.TXT", "NODIR\\B.TXT", 3, false},
-             Case{"MISSING.TXT", "B.TXT", 2, false},
-             Case{"A.TXT", "RO.TXT", 5, true},
-             Case{"A.TXT", "LOCKED\\B.TXT", 5, true},
-         }) {
-        DosFixture f;
-        if (c.needs_permissions && DosFixture::root()) continue;
-        f.tree.file("c/a.txt", "precious");
-        f.tree.file("c/ro.txt", "kept");
-        chmod(f.tree.path("c/ro.txt").c_str(), 0444);
-        chmod(f.tree.dir("c/locked").c_str(), 0555);
-        f.fs->rename(c.from, c.to);
-        EXPECT_EQ(f.fs->error(), c.error) << c.from << " -> " << c.to;
-        EXPECT_EQ(f.tree.read("c/a.txt"), "precious") << c.to;
-        EXPECT_EQ(f.tree.read("c/ro.txt"), "kept") << c.to;
-        EXPECT_TRUE(only(f.tree, "c", {"a.txt", "ro.txt", "locked"})) << c.to;
-    }
+    as_ordinary_user([] {
+        struct Case {
+            const char* from;
+            const char* to;
+            int error;
+        };
+        for (const Case& c : {
+                 Case{"A.TXT", "A.TXT", 13}, // its own name
+                 Case{"A.TXT", "a.txt", 13},
+                 Case{"A.TXT", "C:\\", 13},      // its own directory keeps the name
+                 Case{"A.TXT", "D:\\A.TXT", 17}, // across drives
+                 Case{"A.TXT", "NODIR\\B.TXT", 3},
+                 Case{"MISSING.TXT", "B.TXT", 2},
+                 Case{"A.TXT", "RO.TXT", 5},
+                 Case{"A.TXT", "LOCKED\\B.TXT", 5},
+             }) {
+            DosFixture f;
+            f.tree.file("c/a.txt", "precious");
+            f.tree.file("c/ro.txt", "kept");
+            chmod(f.tree.path("c/ro.txt").c_str(), 0444);
+            chmod(f.tree.dir("c/locked").c_str(), 0555);
+            f.fs->rename(c.from, c.to);
+            EXPECT_EQ(f.fs->error(), c.error) << c.from << " -> " << c.to;
+            EXPECT_EQ(f.tree.read("c/a.txt"), "precious") << c.to;
+            EXPECT_EQ(f.tree.read("c/ro.txt"), "kept") << c.to;
+            EXPECT_TRUE(only(f.tree, "c", {"a.txt", "ro.txt", "locked"})) << c.to;
+        }
+    });
 }
 
 TEST(Remove, DeletesFilesOnly) {
-    DosFixture f;
-    f.tree.file("c/a.txt");
-    f.tree.file("c/ro.txt");
-    chmod(f.tree.path("c/ro.txt").c_str(), 0444);
-    f.tree.dir("c/sub");
-    struct Case {
-        const char* path;
-        int error;
-        bool needs_permissions;
-    };
-    for (const Case& c : {Case{"A.TXT", 0, false}, Case{"A.TXT", 2, false}, Case{"SUB", 5, false},
-                          Case{"NODIR\\A.TXT", 3, false}, Case{"RO.TXT", 5, true}}) {
-        if (c.needs_permissions && DosFixture::root()) continue;
-        f.fs->remove(c.path);
-        EXPECT_EQ(f.fs->error(), c.error) << c.path;
-    }
-    EXPECT_FALSE(f.tree.exists("c/a.txt"));
-    EXPECT_TRUE(f.tree.exists("c/sub"));
+    as_ordinary_user([] {
+        DosFixture f;
+        f.tree.file("c/a.txt");
+        f.tree.file("c/ro.txt");
+        chmod(f.tree.path("c/ro.txt").c_str(), 0444);
+        f.tree.dir("c/sub");
+        struct Case {
+            const char* path;
+            int error;
+        };
+        for (const Case& c : {Case{"A.TXT", 0}, Case{"A.TXT", 2}, Case{"SUB", 5},
+                              Case{"NODIR\\A.TXT", 3}, Case{"RO.TXT", 5}}) {
+            f.fs->remove(c.path);
+            EXPECT_EQ(f.fs->error(), c.error) << c.path;
+        }
+        EXPECT_FALSE(f.tree.exists("c/a.txt"));
+        EXPECT_TRUE(f.tree.exists("c/sub"));
+    });
 }
 
 TEST(Directories, MakeAndRemoveWithDosErrors) {
@@ -207,23 +207,59 @@ TEST(Exists, SetsTheErrorOfTheOpenTest) {
 }
 
 TEST(DataFiles, WriteReplacesWholeOrNotAtAll) {
-    DosFixture f;
-    EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "first"));
-    EXPECT_EQ(f.fs->read_file("qixcfg.dat").value_or(""), "first");
-    EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "second"));
-    EXPECT_EQ(f.tree.read("c/QIXCFG.DAT"), "second");
-    EXPECT_FALSE(f.fs->write_file("NODIR\\QIXCFG.DAT", "x"));
-    EXPECT_EQ(f.fs->error(), 3);
-    EXPECT_FALSE(f.fs->read_file("MISSING.DAT").has_value());
-    EXPECT_EQ(f.fs->error(), 2);
-    EXPECT_TRUE(only(f.tree, "c", {"QIXCFG.DAT"}));
-    if (!DosFixture::root()) {
+    as_ordinary_user([] {
+        DosFixture f;
+        EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "first"));
+        EXPECT_EQ(f.fs->read_file("qixcfg.dat").value_or(""), "first");
+        EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "second"));
+        EXPECT_EQ(f.tree.read("c/QIXCFG.DAT"), "second");
+        EXPECT_FALSE(f.fs->write_file("NODIR\\QIXCFG.DAT", "x"));
+        EXPECT_EQ(f.fs->error(), 3);
+        EXPECT_FALSE(f.fs->read_file("MISSING.DAT").has_value());
+        EXPECT_EQ(f.fs->error(), 2);
+        EXPECT_TRUE(only(f.tree, "c", {"QIXCFG.DAT"}));
         chmod(f.tree.path("c").c_str(), 0555);
         EXPECT_FALSE(f.fs->write_file("QIXCFG.DAT", "third"));
         EXPECT_EQ(f.fs->error(), 5);
         chmod(f.tree.path("c").c_str(), 0755);
         EXPECT_EQ(f.tree.read("c/QIXCFG.DAT"), "second");
+        chmod(f.tree.path("c/QIXCFG.DAT").c_str(), 0444);
+        EXPECT_FALSE(f.fs->write_file("QIXCFG.DAT", "fourth"));
+        EXPECT_EQ(f.fs->error(), 5);
+        EXPECT_EQ(f.tree.read("c/QIXCFG.DAT"), "second");
+    });
+}
+
+} // namespace
+
+namespace {
+
+// A move between two host file systems of one drive copies the whole file, then deletes the
+// source; it needs a second file system, which /dev/shm usually is.
+TEST(Rename, AcrossHostFileSystemsOfOneDriveCopiesThenDeletes) {
+    testkit::TempTree tree;
+    std::string other = "/dev/shm/qixtest.XXXXXX";
+    if (!mkdtemp(other.data())) GTEST_SKIP() << "no second file system";
+    struct stat a {
+    }, b{};
+    stat(tree.root().c_str(), &a);
+    stat(other.c_str(), &b);
+    if (a.st_dev == b.st_dev) {
+        rmdir(other.c_str());
+        GTEST_SKIP() << "no second file system";
     }
+    tree.file("big.dat", std::string(300000, 'q'));
+    dos::FileSystem fs({{'Z', "/"}}, "/");
+    const auto from = fs.dos_path(tree.path("big.dat"));
+    const auto to = fs.dos_path(other);
+    ASSERT_TRUE(from && to);
+    fs.rename(*from, *to);
+    EXPECT_EQ(fs.error(), 0);
+    EXPECT_FALSE(tree.exists("big.dat"));
+    struct stat moved {};
+    EXPECT_EQ(stat((other + "/big.dat").c_str(), &moved), 0);
+    EXPECT_EQ(moved.st_size, 300000);
+    std::filesystem::remove_all(other);
 }
 
 } // namespace

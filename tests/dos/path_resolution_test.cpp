@@ -1,6 +1,7 @@
 #include "tests/dos/dos_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -131,7 +132,10 @@ TEST(Absolute, IsLexicalAndUpperCase) {
 
 TEST(FreeSpace, TrueBytesOrMinusOne) {
     DosFixture f;
-    EXPECT_GT(f.fs->free_space(0), 0);
+    struct statvfs vfs {};
+    ASSERT_EQ(statvfs(f.tree.path("c").c_str(), &vfs), 0);
+    const std::int64_t free_bytes = static_cast<std::int64_t>(vfs.f_bavail) * vfs.f_frsize;
+    EXPECT_NEAR(static_cast<double>(f.fs->free_space(0)), static_cast<double>(free_bytes), 1e8);
     EXPECT_EQ(f.fs->free_space(0), f.fs->free_space(3)); // C:
     EXPECT_EQ(f.fs->free_space(1), -1);                  // A: is not mapped
     EXPECT_EQ(f.fs->free_space(26), -1);

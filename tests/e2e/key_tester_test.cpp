@@ -9,9 +9,8 @@ namespace {
 using testkit::TmuxScreen;
 using namespace std::chrono_literals;
 
-// The program under test: the key tester of `qixer --keys`.
 std::vector<std::string> key_tester_command() {
-    return {QIX_BINARY_DIR "/tests/fixtures/key_tester_demo"};
+    return {QIX_BINARY_DIR "/qixer", "--keys"};
 }
 
 class KeyTesterE2E : public testing::Test {

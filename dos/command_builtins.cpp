@@ -92,11 +92,9 @@ int TYPE(CommandContext& ctx, std::string_view tail) {
         ctx.say("Required parameter missing");
         return 1;
     }
-    const int saved_error = ctx.fs.error();
     const auto entry = ctx.fs.stat(words[0]);
     const auto bytes =
         entry && !(entry->attr & attr::DIRECTORY) ? ctx.fs.read_file(words[0]) : std::nullopt;
-    ctx.fs.set_error(saved_error);
     if (!bytes) {
         ctx.say("File not found - " + words[0]);
         return 1;

@@ -135,13 +135,11 @@ int DIR(CommandContext& ctx, std::string_view tail) {
         if (slash != 0 && o.pattern.empty()) o.pattern = word.substr(0, slash);
     }
     FileSystem& fs = ctx.fs;
-    const int saved_error = fs.error();
     const std::string pattern = search_pattern(fs, o.pattern);
     const std::string dir = directory_of(fs, pattern);
     const std::uint8_t mask = attr::DIRECTORY | (o.all ? attr::HIDDEN | attr::SYSTEM : 0);
     std::vector<Listed> entries = find_all(fs, pattern, mask);
     const std::int64_t free = fs.free_space(dir.empty() ? 0 : upper_437(dir[0]) - 'A' + 1);
-    fs.set_error(saved_error);
 
     if (o.bare) {
         for (const Listed& e : entries)

@@ -93,8 +93,12 @@ CommandInterpreter::CommandInterpreter(FileSystem& fs, Handles handles,
     : fs_(fs), handles_(handles), clear_screen_(std::move(clear_screen)),
       env_(Environment::from_host()) {}
 
+// Like a program of its own, the interpreter leaves the system's last-error code alone.
 int CommandInterpreter::run(std::string_view line) {
-    return status_ = run_line(line, handles_);
+    const int saved_error = fs_.error();
+    status_ = run_line(line, handles_);
+    fs_.set_error(saved_error);
+    return status_;
 }
 
 void CommandInterpreter::complain(Handles io, std::string_view message) const {
@@ -148,11 +152,8 @@ int CommandInterpreter::run_command(std::string_view text, Handles io, bool alon
     }
     CommandContext ctx{fs_, env_, echo_, clear_screen_, io, io.out != handles_.out};
     if (is_drive_word(word.name) && trim_blanks(word.tail).empty()) {
-        const int saved_error = fs_.error();
         fs_.change_drive(upper_437(word.name[0]));
-        const bool changed = fs_.error() == err::NONE;
-        fs_.set_error(saved_error);
-        if (changed) return 0;
+        if (fs_.error() == err::NONE) return 0;
         ctx.say("Invalid drive specification");
         return 1;
     }
@@ -254,22 +255,17 @@ std::vector<std::string> CommandInterpreter::dos_environment(const std::string& 
 // ("/X") stay as they are.
 std::vector<std::string> CommandInterpreter::host_arguments(const std::string& program,
                                                             std::string_view tail) {
-    const int saved_error = fs_.error();
     std::vector<std::string> argv{program};
     for (const std::string& word : split_words(tail)) {
         std::optional<std::string> host;
         if (word.front() != '/' && fs_.stat(word)) host = fs_.host_path(word);
         argv.push_back(host ? *host : host_from_cp437(word));
     }
-    fs_.set_error(saved_error);
     return argv;
 }
 
 std::string CommandInterpreter::host_cwd() {
-    const int saved_error = fs_.error();
-    const auto host = fs_.host_path(fs_.current_dir());
-    fs_.set_error(saved_error);
-    return host.value_or("");
+    return fs_.host_path(fs_.current_dir()).value_or("");
 }
 
 } // namespace dos

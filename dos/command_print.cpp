@@ -31,7 +31,6 @@ std::vector<std::string> files_of(FileSystem& fs, const std::string& spec) {
 int PRINT(CommandContext& ctx, std::string_view tail) {
     PrintSpooler& spooler = print_spooler();
     FileSystem& fs = ctx.fs;
-    const int saved_error = fs.error();
     int status = 0;
     bool first = true;
     for (const std::string& word : split_words(tail)) {
@@ -52,14 +51,12 @@ int PRINT(CommandContext& ctx, std::string_view tail) {
             if (!host || spooler.submit(*host) != err::NONE) {
                 ctx.say("Errors on list device indicate that it");
                 ctx.say("may be off-line. Please check it.");
-                fs.set_error(saved_error);
                 return 1;
             }
             ctx.say("    " + file + (first ? " is currently being printed" : " is in queue"));
             first = false;
         }
     }
-    fs.set_error(saved_error);
     return status;
 }
 

@@ -51,7 +51,6 @@ Redirected open_redirections(FileSystem& fs, const std::vector<Redirection>& red
                              Handles base) {
     Redirected r;
     r.handles = base;
-    const int saved_error = fs.error();
     for (const Redirection& red : redirections) {
         const bool input = red.kind == Redirection::Kind::Input;
         int fd = -1;
@@ -73,7 +72,6 @@ Redirected open_redirections(FileSystem& fs, const std::vector<Redirection>& red
         (input ? r.handles.in : r.handles.out) = fd;
         if (!input) r.output_redirected = true;
     }
-    fs.set_error(saved_error);
     return r;
 }
 

@@ -125,7 +125,6 @@ std::vector<SearchDir> path_dirs(FileSystem& fs, std::string_view list) {
 
 std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
                                          std::string_view path_list) {
-    const int saved_error = fs.error();
     std::optional<FoundProgram> found;
     const std::size_t split = name.find_last_of("\\:");
     if (split != std::string_view::npos) {
@@ -138,8 +137,6 @@ std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
             found = find_in(fs, dir, name);
         }
     }
-    // Looking for a program is not a file service of the caller's.
-    fs.set_error(saved_error);
     return found;
 }
 

@@ -159,8 +159,11 @@ TEST_F(Interpreter, CdAndDriveLettersChangeTheDosState) {
     EXPECT_EQ(run("e:"), "");
     EXPECT_EQ(fs.current_dir(), "E:\\X");
 
+    fs.set_error(dos::err::NONE);
     EXPECT_EQ(run("CD NOWHERE"), "Invalid directory\r\n");
     EXPECT_EQ(status, 1);
+    // The interpreter reports on the screen; the program's last-error code stays as it was.
+    EXPECT_EQ(fs.error(), dos::err::NONE);
     EXPECT_EQ(fs.current_dir(), "E:\\X");
     EXPECT_EQ(run("Q:"), "Invalid drive specification\r\n");
     EXPECT_EQ(run("CD Q:\\"), "Invalid drive specification\r\n");

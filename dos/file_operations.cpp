@@ -27,9 +27,10 @@ int copy_host_file(const std::string& from, const std::string& to) {
     if (in < 0) return errno;
     struct stat st {};
     int e = fstat(in, &st) == 0 ? 0 : errno;
+    // The permission bits travel with the copy; set-user-ID and the like do not.
     if (e == 0)
         e = replace_file(
-            to, st.st_mode & 07777, [in](int out) { return copy_bytes(in, out); }, &st.st_mtim);
+            to, st.st_mode & 0777, [in](int out) { return copy_bytes(in, out); }, &st.st_mtim);
     ::close(in);
     return e;
 }

@@ -6,7 +6,8 @@ void TextFile::open(std::string_view name) {
     close();
     const auto bytes = fs_.read_file(name);
     if (!bytes) return;
-    std::string_view rest = *bytes;
+    // DOS editors end a text with Ctrl-Z; nothing after it is text.
+    std::string_view rest = std::string_view(*bytes).substr(0, bytes->find('\x1A'));
     while (!rest.empty()) {
         const auto nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);

@@ -28,6 +28,16 @@ TEST(TextFile, WritesCrLfAndReadsEitherEnding) {
     EXPECT_EQ(f.tree.read("c/mixed.txt"), "one\r\ntwo\nthree"); // unchanged, not rewritten
 }
 
+TEST(TextFile, CtrlZEndsTheText) {
+    DosFixture f;
+    f.tree.file("c/old.txt", "kept\r\nlast\r\n\x1A\x1A garbage\r\n");
+    dos::TextFile t(*f.fs);
+    t.open("OLD.TXT");
+    std::vector<std::string> lines;
+    while (auto line = t.next()) lines.push_back(*line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"kept", "last"}));
+}
+
 TEST(TextFile, EmptyRemoveAndErrors) {
     DosFixture f;
     f.tree.file("c/list.bat", "a\r\nb\r\n");

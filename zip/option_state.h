@@ -10,9 +10,6 @@
 
 namespace zip {
 
-// Stands for each character of a password wherever one is shown.
-constexpr char PASSWORD_PLACEHOLDER = '*';
-
 struct OptionEntry {
     qix::FixedText<50> FRAGMENT;
     std::uint8_t SELECTED = 0;

@@ -1,6 +1,7 @@
 #include "zip/option_table.h"
 
 #include "frame/ui/paint_text.h"
+#include "frame/ui/screen_def.h"
 
 #include <string>
 
@@ -38,10 +39,10 @@ struct Hidden {
     int to = 0;
 };
 
-// The display lines: CMD_LINE with the password replaced by placeholders.
+// The display lines: CMD_LINE with the password shown as the password entry shows it.
 void cut_display_lines(frame::Program& p, Hidden hidden) {
     std::string shown(p.CMD_LINE.padded());
-    for (int pos = hidden.from; pos <= hidden.to; ++pos) shown[pos - 1] = PASSWORD_PLACEHOLDER;
+    for (int pos = hidden.from; pos <= hidden.to; ++pos) shown[pos - 1] = ui::entry::HIDDEN_CHAR;
     const std::string_view s = shown;
     p.opt.CMD_SHOW1 = s.substr(0, 70);
     p.opt.CMD_SHOW2 = s.substr(70, 50);

@@ -2,6 +2,7 @@
 
 #include "frame/program.h"
 #include "frame/ui/paint_text.h"
+#include "frame/ui/screen_def.h"
 #include "pc/headless_console.h"
 #include "tests/testkit/temp_tree.h"
 
@@ -221,7 +222,7 @@ TEST_F(OptionTable, ThePasswordIsHiddenOnlyInTheDisplayLines) {
         zip::COMPOSE_COMMAND(p, s.side);
         EXPECT_EQ(p.CMD_LINE.str(), std::string(s.prefix) + "Open Sesame A.ZIP");
         EXPECT_EQ(p.opt.CMD_SHOW1.str(),
-                  std::string(s.prefix) + std::string(11, zip::PASSWORD_PLACEHOLDER) + " A.ZIP");
+                  std::string(s.prefix) + std::string(11, ui::entry::HIDDEN_CHAR) + " A.ZIP");
         zip::CLEAR_OPTIONS(p, s.side);
     }
 }
@@ -234,8 +235,8 @@ TEST_F(OptionTable, APasswordReachingTheSecondLineIsHiddenThereToo) {
     zip::COMPOSE_COMMAND(p, Side::Zip);
     // "PKZIP -^" (8) + the path switch (48) + " -s" puts the password at 60..79.
     EXPECT_EQ(p.CMD_LINE.sub(60, 20), std::string(20, 'p'));
-    EXPECT_EQ(p.opt.CMD_SHOW1.sub(60, 11), std::string(11, zip::PASSWORD_PLACEHOLDER));
-    EXPECT_EQ(p.opt.CMD_SHOW2.str(), std::string(9, zip::PASSWORD_PLACEHOLDER) + " A");
+    EXPECT_EQ(p.opt.CMD_SHOW1.sub(60, 11), std::string(11, ui::entry::HIDDEN_CHAR));
+    EXPECT_EQ(p.opt.CMD_SHOW2.str(), std::string(9, ui::entry::HIDDEN_CHAR) + " A");
 }
 
 TEST_F(OptionTable, AnEntryLeftByTheZipMenuIsEmptyOnTheUnzipSide) {

@@ -78,13 +78,7 @@ TEST_F(UiTest, AnEntryShowsTheColourUnderItUntilEdited) {
 }
 
 TEST_F(UiTest, TheEditingColourAndCursorAsTheUserSeesThem) {
-    struct Watching : pc::HeadlessConsole {
-        std::vector<pc::TextScreen> seen;
-        int device_key(bool wait) override {
-            if (wait) seen.push_back(screen());
-            return HeadlessConsole::device_key(wait);
-        }
-    } watch;
+    WatchedConsole watch;
     ui::Ui u(watch);
     FixedText<6> v("abc");
     ui::ScreenDef d = dialog(4, 20, 5, 5);

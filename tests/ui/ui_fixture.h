@@ -9,10 +9,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace uitest {
 
 namespace key = pc::key;
+
+// A headless console that keeps the screen as it stood at every wait for a key.
+struct WatchedConsole : pc::HeadlessConsole {
+    std::vector<pc::TextScreen> seen;
+    std::string text(std::size_t wait, int row, int col, int len) const {
+        std::string out;
+        for (int c = col; c < col + len; ++c)
+            out += static_cast<char>(seen.at(wait).get(row, c).ch);
+        return out;
+    }
+
+  protected:
+    int device_key(bool wait) override {
+        if (wait) seen.push_back(screen());
+        return HeadlessConsole::device_key(wait);
+    }
+};
 
 struct UiTest : ::testing::Test {
     pc::HeadlessConsole con;

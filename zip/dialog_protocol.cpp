@@ -15,7 +15,8 @@ using pc::key::ESC;
 
 enum class End { Cancelled, Completed };
 
-// Steps 2 and 3 of the protocol. True when the option was on: it is now off.
+// An option chosen again while on is switched off without a window (true); otherwise it is
+// on while its window is open.
 bool switched_off(frame::Program& p, int n, const std::function<void()>& own_clearing) {
     p.CUR_OPTION = static_cast<std::uint8_t>(n);
     auto& e = p.opt.entry(n);
@@ -36,19 +37,16 @@ template <typename Loop> End in_window(frame::Program& p, int n, ui::ScreenDef d
     p.ui.OPEN_SCREEN(s);
     p.ui.SHOW_FIELDS();
     p.ui.PLACE_CURSOR();
-    End end;
-    for (;;) {
+    std::optional<End> end;
+    do {
         p.ui.ALERT_KEYS();
         p.ui.ALERT_KEYS(CTRL_ENTER);
         p.ui.ALERT_KEYS(ESC);
-        if (auto done = loop(); done) {
-            end = *done;
-            break;
-        }
-    }
+        end = loop();
+    } while (!end);
     p.ui.CLOSE_SCREEN(s);
-    p.opt.entry(n).SELECTED = end == End::Completed ? 1 : 0;
-    return end;
+    p.opt.entry(n).SELECTED = *end == End::Completed ? 1 : 0;
+    return *end;
 }
 
 // What each rule does, as independent steps.

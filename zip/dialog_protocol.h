@@ -77,7 +77,7 @@ void run(frame::Program& p, const SingleChoice& d);
 enum class Rule {
     Base,         // FRAGMENT := value; mark this item, blank the group's other marks
     Toggle,       // blank mark: mark it, append value; else blank it, remove value's first
-                  // occurrence
+                  // occurrence (needs a mark cell)
     OneOf,        // append value; mark this item, blank the group's other marks
     Select,       // mark this item, blank the group's other marks; FRAGMENT unchanged
     ToggleSelect, // Toggle, then mark this item and blank the group's other marks

@@ -35,7 +35,7 @@ ScreenDef centred_box(int rows, int cols, std::string_view title) {
     def.row = (pc::ROWS - rows) / 2 + 1;
     def.col = (pc::COLS - cols) / 2 + 1;
     def.elements.push_back(Fill{2, 2, rows - 2, cols - 2, HELP_COLOUR});
-    const std::string t = " " + std::string(title) + " ";
+    const std::string t = " " + std::string(title.substr(0, std::max(cols - 4, 0))) + " ";
     append(def.elements,
            frame_box(1, 1, rows, cols, HELP_COLOUR, t,
                      1 + (cols - static_cast<int>(t.size())) / 2 + 1, true, HELP_TITLE_COLOUR));
@@ -92,12 +92,14 @@ void Ui::Impl::show_help(Ui& ui, const std::string& topic) {
         message("No help for this topic can be found");
     } else {
         int width = MIN_WIDTH;
+        const std::string title = t->title.empty() ? topic : t->title;
+        width = std::max(width, static_cast<int>(title.size()) + 2);
         for (const std::string& l : t->lines) width = std::max(width, static_cast<int>(l.size()));
         width = std::min(width + 4, pc::COLS - 2);
         const int pages =
             std::max(1, (static_cast<int>(t->lines.size()) + PAGE_LINES - 1) / PAGE_LINES);
         const int height = std::min(static_cast<int>(t->lines.size()), PAGE_LINES) + 2;
-        Screen box(centred_box(std::max(height, 3), width, t->title.empty() ? topic : t->title));
+        Screen box(centred_box(std::max(height, 3), width, title));
         const std::string legend = pages > 1 ? " PgUp PgDn  Esc " : " Esc ";
         box.def().elements.push_back(Paint{std::max(height, 3),
                                            width - static_cast<int>(legend.size()) - 1,

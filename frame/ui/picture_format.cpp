@@ -40,10 +40,6 @@ std::string group(std::string digits) {
 
 } // namespace
 
-int picture_width(std::string_view picture) {
-    return parse(picture).width;
-}
-
 std::string format_picture(std::string_view picture, std::int64_t value) {
     const NumberPicture p = parse(picture);
     const bool negative = value < 0;

@@ -10,6 +10,5 @@
 namespace ui {
 
 std::string format_picture(std::string_view picture, std::int64_t value);
-int picture_width(std::string_view picture);
 
 } // namespace ui

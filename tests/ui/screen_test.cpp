@@ -166,6 +166,23 @@ TEST_F(UiTest, AlertedKeysStoreTheEditsOfTheEntry) {
     EXPECT_EQ(ui.CURRENT_FIELD(), 2); // an alerted key leaves the input where it was
 }
 
+TEST_F(UiTest, APointIsCompletedWithEnterAndBackedOutOfWithEsc) {
+    ui::ScreenDef d = dialog(4, 20, 5, 5);
+    d.elements.push_back(ui::Point{2, 3, 0x3F, {}});
+    d.elements.push_back(ui::Point{2, 9, 0x3F, {}});
+    ui::Screen s(d);
+    ui.OPEN_SCREEN(s);
+    con.keys({'x', key::ENTER});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(ui.LAST_FIELD(), 1);
+    EXPECT_EQ(ui.CURRENT_FIELD(), 2);
+    con.keys({key::ESC});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(ui.LAST_FIELD(), 2);
+    EXPECT_EQ(ui.LAST_KEY(), key::ESC);
+    EXPECT_EQ(ui.CURRENT_FIELD(), 1);
+}
+
 TEST_F(UiTest, AtMostSixteenAlertRanges) {
     ui::Screen s(dialog(4, 20, 5, 5));
     s.def().elements.push_back(ui::List{2, 2, 2, 10, ""});

@@ -103,8 +103,7 @@ void arm_keys(frame::Program& p) {
 
 void ZIP_MENU(frame::Program& p) {
     ENTER_MENU(p, SIDE);
-    qix::FixedText<32> bar; // the line the bar comes back to after each pass
-    ui::Screen screen(zip_menu_screen(p, bar.ref()));
+    ui::Screen screen(zip_menu_screen(p));
     p.ui.OPEN_SCREEN(screen);
     p.ui.PLACE_CURSOR();
     p.ui.SHOW_FIELDS();
@@ -124,9 +123,7 @@ void ZIP_MENU(frame::Program& p) {
             menu_key->act(p);
         } else if (const int choice = p.ui.LAST_CHOICE();
                    p.ui.LAST_FIELD() == ZIP_MENU_FIELD && choice >= 1) {
-            const OptionLine& line = ZIP_LINES[static_cast<std::size_t>(choice - 1)];
-            bar = line.text;
-            choose(p, line);
+            choose(p, ZIP_LINES[static_cast<std::size_t>(choice - 1)]);
         }
         COMPOSE_COMMAND(p, SIDE);
         p.ui.SHOW_FIELDS();

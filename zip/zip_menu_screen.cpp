@@ -50,7 +50,7 @@ int mark_col(int entry) {
 
 } // namespace
 
-ui::ScreenDef zip_menu_screen(frame::Program& p, qix::TextRef bar) {
+ui::ScreenDef zip_menu_screen(frame::Program& p) {
     ui::ScreenDef d;
     d.kind = ui::Kind::Window;
     d.rows = 24;
@@ -71,7 +71,7 @@ ui::ScreenDef zip_menu_screen(frame::Program& p, qix::TextRef bar) {
                                    qix::TextRef{&p.opt.MARK[static_cast<std::size_t>(n)], 1}});
 
     el.push_back(ui::Placeholder{});
-    ui::Menu menu{"", bar, {}};
+    ui::Menu menu;
     for (int i = 1; i <= ZIP_OPTION_LINES; ++i)
         menu.items.push_back(
             ui::MenuItem{line_row(i), line_col(i), WINDOW, BAR,

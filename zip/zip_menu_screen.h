@@ -7,9 +7,9 @@
 
 namespace zip {
 
-// The menu is input field 2 (after the leading placeholder); its bar starts on the line
-// whose text equals `bar`.
+// The menu is input field 2 (after the leading placeholder). It has no variable, so its bar
+// stays where the user left it while the window is open.
 constexpr int ZIP_MENU_FIELD = 2;
-ui::ScreenDef zip_menu_screen(frame::Program& p, qix::TextRef bar);
+ui::ScreenDef zip_menu_screen(frame::Program& p);
 
 } // namespace zip

@@ -137,6 +137,14 @@ TEST_F(ZipMenu, AuthenticityAndClearToggle) {
     EXPECT_EQ(display1(console.before_key(6)).substr(0, 9), "PKZIP -^ ");
 }
 
+TEST_F(ZipMenu, KeysThatChooseNoLineLeaveTheBarWhereItWas) {
+    keys({DOWN, DOWN, RIGHT, '!', F3, ESC});
+    zip::ZIP_MENU(p);
+    EXPECT_EQ(attr(console.before_key(3), 11, 45), 0x30);
+    EXPECT_EQ(attr(before_last_key(), 11, 45), 0x30) << "line 6, P: Recursed Paths";
+    EXPECT_EQ(attr(before_last_key(), 9, 8), 0x1F);
+}
+
 TEST_F(ZipMenu, DialogLinesOpenTheirDialogsOnTopOfTheMenu) {
     keys({'M', ENTER, 'U', ENTER, '$', ENTER, 'B', ENTER, ESC});
     zip::ZIP_MENU(p);

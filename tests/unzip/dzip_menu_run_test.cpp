@@ -51,9 +51,9 @@ TEST_F(UnzipRun, AfterARunTheMenuShowsTheOptionsStillSet) {
     expect_cells(shots[0].screen, {{10, 44, "\xFB", 0x1F}, {3, 6, "U:\\PKUNZIP -^ -n ", 0x1E}});
 }
 
-TEST_F(UnzipRun, NothingChosenRunsTheBareProgram) {
-    work_then_leave({F10, "x"});
-    EXPECT_EQ(tails(), std::vector<std::string>{" -^"});
+TEST_F(UnzipRun, NothingChosenRunsTheBareProgramOnF10AndCtrlEnter) {
+    work_then_leave({F10, "x", CTRL_ENTER, "x"});
+    EXPECT_EQ(tails(), (std::vector<std::string>{" -^", " -^"}));
 }
 
 TEST_F(UnzipRun, HelpAndLicenceLinesRunTheProgramAtOnce) {

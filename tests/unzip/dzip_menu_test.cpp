@@ -111,6 +111,10 @@ TEST_F(UnzipMenu, ComposesTheUnzipCommandFromTheLinesChosen) {
         {"F2 clears and switches -^ off", {"N", ENTER, F2}, "C:\\UTIL\\PKUNZIP", {}},
         {"a second F2 brings -^ back", {F2, F2}, "C:\\UTIL\\PKUNZIP -^", {}},
         {"\"!\" is no key here", {"!"}, "C:\\UTIL\\PKUNZIP -^", {}},
+        {"Esc in the printer window leaves its switch in the command, unmarked",
+         {"P", ENTER, "A", ENTER, ESC},
+         "C:\\UTIL\\PKUNZIP -^ -pa",
+         {}},
         {"the dialogs and the shared dialogs on their unzip entries",
          {"C", ENTER, "P",  ENTER,                                 // console, pause: 3
           "E", ENTER, "D",  ENTER,                                 // by date: 5

@@ -66,12 +66,16 @@ class Ui {
     void CLEAR_FIELDS(int first = 0, int last = 0);
     void SELECT_FIELD(int field);
     void SELECT_FIELD_RELATIVE(int delta);
+    // Works the fields from the selected one and returns when one is completed or backed out
+    // of, or on an alerted key (the field stays selected). A placeholder that input reaches is
+    // completed at once in the direction of movement and reported itself; backing out of a
+    // field into a placeholder reports the placeholder (LAST_FIELD 1, LAST_KEY Esc).
     void ACCEPT_INPUT();
     int LAST_FIELD() const { return last_field_; }
     int LAST_CHOICE() const { return last_choice_; }
     int LAST_KEY() const { return last_key_; }
     int FIELD_COUNT() const;
-    int CURRENT_FIELD() const;
+    int CURRENT_FIELD() const; // the selected field: the one being worked or worked next
     void ALERT_KEYS(int first, int last);
     void ALERT_KEYS(int key) { ALERT_KEYS(key, key); }
     void ALERT_KEYS(); // empties the list

@@ -115,6 +115,7 @@ const Row KEY_ROWS[] = {
     {"\x1b\x1b[11~", ALT_F1},
     // kitty keyboard protocol
     {"\x1b[27u", ESC},
+    {"\x1bOM", ENTER},
     {"\x1b[13u", ENTER},
     {"\x1b[9;2u", SHIFT_TAB},
     {"\x1b[127u", BACKSPACE},

@@ -48,6 +48,7 @@ const Row KEY_ROWS[] = {
     {"\x1bOB", DOWN},
     {"\x1bOC", RIGHT},
     {"\x1bOD", LEFT},
+    {"\x1bOM", ENTER}, // keypad Enter
     // Home and End in their four forms
     {"\x1b[H", HOME},
     {"\x1bOH", HOME},
@@ -115,7 +116,6 @@ const Row KEY_ROWS[] = {
     {"\x1b\x1b[11~", ALT_F1},
     // kitty keyboard protocol
     {"\x1b[27u", ESC},
-    {"\x1bOM", ENTER},
     {"\x1b[13u", ENTER},
     {"\x1b[9;2u", SHIFT_TAB},
     {"\x1b[127u", BACKSPACE},

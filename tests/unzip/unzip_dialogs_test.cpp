@@ -2,6 +2,7 @@
 
 #include "pc/key_codes.h"
 #include "tests/unzip/unzip_world.h"
+#include "zip/option_table.h"
 
 #include <functional>
 
@@ -197,6 +198,15 @@ TEST_F(UnzipDialog, TechnicalListingSwitchedOffKeepsTheBriefMark) {
     run(unzip::DZTECH_COM, {});
     EXPECT_EQ(entry(16).FRAGMENT, "");
     EXPECT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+........"));
+}
+
+TEST_F(UnzipDialog, TechnicalListingReversesAfterAClearThatKeptTheYesMark) {
+    run(unzip::DZTECH_COM, {"B", ENTER, "N", ENTER, "Y", ENTER});
+    zip::CLEAR_OPTIONS(p, zip::Side::Unzip); // the table goes, the marks stay
+    ASSERT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
+    run(unzip::DZTECH_COM, {"B", ENTER, "N", ENTER, "Y", ENTER});
+    EXPECT_EQ(entry(16).FRAGMENT, " -vbnr");
+    EXPECT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
 }
 
 TEST_F(UnzipDialog, TechnicalListingWindowShowsItsLabels) {

@@ -300,6 +300,14 @@ TEST_F(Entries, SpecifiedDate) {
     keys({HOME, ENTER});
     zip::SPEC_DATE(p);
     EXPECT_EQ(p.zipdlg.DATE_TEXT.str(), today());
+
+    // Typed over the picture, the slashes skipped.
+    zip::SPEC_DATE(p);
+    p.zipdlg.DATE_TEXT = "12/31/99";
+    type("010294");
+    keys({ENTER});
+    zip::SPEC_DATE(p);
+    EXPECT_EQ(fragment(20), " -t010294");
 }
 
 TEST_F(Entries, SpecifiedDateStartsWithTodayTheFirstTime) {

@@ -1,6 +1,8 @@
 #include "dos/safe_replace.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -38,10 +40,25 @@ mode_t new_file_mode() {
     return mode;
 }
 
+namespace {
+
+// A link is kept: the file it points to is the one replaced.
+std::string through_link(const std::string& host_path) {
+    struct stat st {};
+    char real[PATH_MAX];
+    if (lstat(host_path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+        realpath(host_path.c_str(), real))
+        return real;
+    return host_path;
+}
+
+} // namespace
+
 int replace_file(const std::string& host_path, mode_t mode, const std::function<int(int)>& fill,
                  const timespec* mtime) {
-    const auto slash = host_path.rfind('/');
-    std::string temp = host_path.substr(0, slash + 1) + ".qix-new-XXXXXX";
+    const std::string target = through_link(host_path);
+    const auto slash = target.rfind('/');
+    std::string temp = target.substr(0, slash + 1) + ".qix-new-XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return errno;
     int e = fill(fd);
@@ -52,7 +69,7 @@ int replace_file(const std::string& host_path, mode_t mode, const std::function<
     }
     if (e == 0 && fsync(fd) != 0) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && ::rename(temp.c_str(), host_path.c_str()) != 0) e = errno;
+    if (e == 0 && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
     if (e != 0) unlink(temp.c_str());
     return e;
 }

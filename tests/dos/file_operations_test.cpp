@@ -206,6 +206,17 @@ TEST(Exists, SetsTheErrorOfTheOpenTest) {
     EXPECT_EQ(f.fs->error(), 3);
 }
 
+TEST(DataFiles, ALinkedFileIsReplacedWhereItLies) {
+    DosFixture f;
+    f.tree.file("d/real.dat", "old");
+    ASSERT_EQ(symlink(f.tree.path("d/real.dat").c_str(), f.tree.path("c/QIXCFG.DAT").c_str()), 0);
+    EXPECT_TRUE(f.fs->write_file("QIXCFG.DAT", "new"));
+    EXPECT_EQ(f.tree.read("d/real.dat"), "new");
+    struct stat st {};
+    ASSERT_EQ(lstat(f.tree.path("c/QIXCFG.DAT").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
 TEST(DataFiles, WriteReplacesWholeOrNotAtAll) {
     as_ordinary_user([] {
         DosFixture f;

@@ -138,8 +138,8 @@ TEST_F(UnzipMenu, ComposesTheUnzipCommandFromTheLinesChosen) {
             EXPECT_EQ(shot.screen.get(row, col).ch, on ? 0xFB : ' ') << "mark of entry " << entry;
         }
         // Leaving empties the table for the next visit.
-        EXPECT_EQ(t.p.opt.ZIP_NAME, "");
-        EXPECT_EQ(t.p.opt.FILE_LIST, "");
+        EXPECT_EQ(t.p.opt.ZIP_NAME.str(), "");
+        EXPECT_EQ(t.p.opt.FILE_LIST.str(), "");
         for (int entry = 1; entry <= 17; ++entry) EXPECT_EQ(t.p.opt.entry(entry).SELECTED, 0);
     }
 }
@@ -199,7 +199,7 @@ TEST_F(UnzipMenu, BrowserWithoutAPickOpensNoDialog) {
     work({"N", ENTER, F3, F3});
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[1].cmd_line, "C:\\UTIL\\PKUNZIP -^ -n");
-    EXPECT_EQ(p.BROWSE_SPEC, "*.*");
+    EXPECT_EQ(p.BROWSE_SPEC.str(), "*.*");
 }
 
 } // namespace

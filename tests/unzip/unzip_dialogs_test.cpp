@@ -56,7 +56,7 @@ TEST_F(UnzipDialog, SingleChoicesSetTheirSwitch) {
     for (const ChoiceCase& c : cases) {
         DialogWorld t;
         t.run(c.dialog, c.keys);
-        EXPECT_EQ(t.entry(c.entry).FRAGMENT, c.fragment) << c.fragment;
+        EXPECT_EQ(t.entry(c.entry).FRAGMENT.str(), c.fragment) << c.fragment;
         EXPECT_EQ(t.entry(c.entry).SELECTED, c.selected) << c.fragment;
         EXPECT_EQ(t.p.CUR_OPTION, c.entry);
     }
@@ -72,7 +72,7 @@ TEST_F(UnzipDialog, ChosenAgainWhileOnSwitchesOffWithoutAWindow) {
         t.entry(n).FRAGMENT = " -x";
         t.entry(n).SELECTED = 1;
         t.run(dialog, {}); // no key is read
-        EXPECT_EQ(t.entry(n).FRAGMENT, "");
+        EXPECT_EQ(t.entry(n).FRAGMENT.str(), "");
         EXPECT_EQ(t.entry(n).SELECTED, 0);
     }
 }
@@ -135,7 +135,7 @@ TEST_F(UnzipDialog, PrinterGroupsBuildTheSwitch) {
         SCOPED_TRACE(c.name);
         DialogWorld t;
         t.run(unzip::EXT_PRINT, c.keys);
-        EXPECT_EQ(t.entry(12).FRAGMENT, c.fragment);
+        EXPECT_EQ(t.entry(12).FRAGMENT.str(), c.fragment);
         EXPECT_EQ(t.entry(12).SELECTED, c.selected);
         EXPECT_EQ(t.p.unzipdlg.PRINT_MARKS.padded(), marks(c.marks));
     }
@@ -143,9 +143,9 @@ TEST_F(UnzipDialog, PrinterGroupsBuildTheSwitch) {
 
 TEST_F(UnzipDialog, PrinterSwitchedOffBlanksOnlyThePortNumber) {
     run(unzip::EXT_PRINT, {"A", ENTER, "C", ENTER, "2", ENTER});
-    ASSERT_EQ(entry(12).FRAGMENT, " -pac2");
+    ASSERT_EQ(entry(12).FRAGMENT.str(), " -pac2");
     run(unzip::EXT_PRINT, {});
-    EXPECT_EQ(entry(12).FRAGMENT, "");
+    EXPECT_EQ(entry(12).FRAGMENT.str(), "");
     EXPECT_EQ(entry(12).SELECTED, 0);
     EXPECT_EQ(p.unzipdlg.PRINT_MARKS.padded(), marks("+..+...."));
 }
@@ -187,7 +187,7 @@ TEST_F(UnzipDialog, TechnicalListingGroupsBuildTheSwitch) {
         SCOPED_TRACE(c.name);
         DialogWorld t;
         t.run(unzip::DZTECH_COM, c.keys);
-        EXPECT_EQ(t.entry(16).FRAGMENT, c.fragment);
+        EXPECT_EQ(t.entry(16).FRAGMENT.str(), c.fragment);
         EXPECT_EQ(t.entry(16).SELECTED, c.selected);
         EXPECT_EQ(t.p.unzipdlg.TECH_MARKS.padded(), marks(c.marks));
     }
@@ -196,7 +196,7 @@ TEST_F(UnzipDialog, TechnicalListingGroupsBuildTheSwitch) {
 TEST_F(UnzipDialog, TechnicalListingSwitchedOffKeepsTheBriefMark) {
     run(unzip::DZTECH_COM, {"B", ENTER, "S", ENTER, "Y", ENTER});
     run(unzip::DZTECH_COM, {});
-    EXPECT_EQ(entry(16).FRAGMENT, "");
+    EXPECT_EQ(entry(16).FRAGMENT.str(), "");
     EXPECT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+........"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(UnzipDialog, TechnicalListingReversesAfterAClearThatKeptTheYesMark) {
     zip::CLEAR_OPTIONS(p, zip::Side::Unzip); // the table goes, the marks stay
     ASSERT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
     run(unzip::DZTECH_COM, {"B", ENTER, "N", ENTER, "Y", ENTER});
-    EXPECT_EQ(entry(16).FRAGMENT, " -vbnr");
+    EXPECT_EQ(entry(16).FRAGMENT.str(), " -vbnr");
     EXPECT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
 }
 

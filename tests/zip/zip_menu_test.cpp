@@ -117,13 +117,23 @@ TEST_F(ZipMenu, SwitchesShowInTheCommandAndTheirMarks) {
 }
 
 TEST_F(ZipMenu, ASwitchChosenTwiceLeavesTheTableAsBefore) {
-    for (char line : {'A', 'D', 'F', 'I', 'R', 'U', 'Z'}) {
-        SCOPED_TRACE(line);
-        keys({line, ENTER, line, ENTER, CTRL_F1, ESC});
+    const struct {
+        char line;
+        int entry;
+        const char* on;
+    } switches[] = {{'A', 3, "PKZIP -^ -a "},  {'D', 6, "PKZIP -^ -d "},  {'F', 8, "PKZIP -^ -f "},
+                    {'I', 10, "PKZIP -^ -i "}, {'R', 18, "PKZIP -^ -r "}, {'U', 21, "PKZIP -^ -u "},
+                    {'Z', 25, "PKZIP -^ -z "}};
+    for (const auto& sw : switches) {
+        SCOPED_TRACE(sw.line);
+        keys({sw.line, ENTER, sw.line, ENTER, ESC});
+        const int first = console.keys_awaited();
         zip::ZIP_MENU(p);
-        EXPECT_EQ(display1(console.before_key(console.keys_awaited() - 2)).substr(0, 9),
-                  "PKZIP -^ ");
-        EXPECT_EQ(text(before_last_key(), 3, 6, 9), "PKZIP -^ ");
+        const auto& on = console.before_key(first + 2);
+        EXPECT_EQ(display1(on).substr(0, 12), sw.on);
+        EXPECT_EQ(mark(on, sw.entry), std::string(1, CHECK));
+        EXPECT_EQ(display1(before_last_key()).substr(0, 9), "PKZIP -^ ");
+        EXPECT_EQ(mark(before_last_key(), sw.entry), " ");
     }
 }
 

@@ -55,6 +55,7 @@ std::vector<ui::Element> option_frame(frame::Program& p) {
     return out;
 }
 
+// The shadows, the shaded block under the option frame and the key legend.
 std::vector<ui::Element> surroundings() {
     const char block = ui::cp::FULL_BLOCK;
     std::vector<ui::Element> out{

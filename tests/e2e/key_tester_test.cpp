@@ -43,6 +43,19 @@ TEST_F(KeyTesterE2E, ShowsKeysAsDecodedInARealTerminal) {
     EXPECT_EQ(cells[8][3].attr(), 0x07);
 }
 
+// Whatever the palette, the colours read back are the PC's.
+TEST_F(KeyTesterE2E, EveryPaletteShowsThePcColours) {
+    for (const char* palette : {"truecolor", "256", "16"}) {
+        TmuxScreen::Options options;
+        options.env["QIX_PALETTE"] = palette;
+        TmuxScreen t(key_tester_command(), options);
+        ASSERT_TRUE(t.wait_for("Esc twice ends")) << palette;
+        const auto cells = t.cells();
+        EXPECT_EQ(cells[0][1].attr(), 0x1F) << palette;
+        EXPECT_EQ(cells[1][1].attr(), 0x07) << palette;
+    }
+}
+
 TEST_F(KeyTesterE2E, LoneEscIsAKeyAndEscTwiceEnds) {
     TmuxScreen t(key_tester_command());
     ASSERT_TRUE(t.wait_for("Esc twice ends"));

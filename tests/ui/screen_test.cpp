@@ -97,6 +97,24 @@ TEST_F(UiTest, TheEditingColourAndCursorAsTheUserSeesThem) {
     EXPECT_FALSE(after_end.cursor().insert_shape);
 }
 
+TEST_F(UiTest, ARefusedKeyBeepsAndUpBacksOutToThePreviousField) {
+    FixedText<3> a("abc"), b("xyz");
+    ui::ScreenDef d = dialog(5, 20, 5, 5);
+    d.elements.push_back(entry(2, 3, a.ref()));
+    d.elements.push_back(entry(3, 3, b.ref()));
+    ui::Screen s(d);
+    ui.OPEN_SCREEN(s);
+    ui.SELECT_FIELD(2);
+    con.keys({'q', key::DEL, 'q', key::UP});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(con.beeps(), 1); // the full field refused the first 'q'
+    EXPECT_EQ(b, "xyz");       // Up restored the start text
+    EXPECT_EQ(text(7, 7, 3), "xyz");
+    EXPECT_EQ(ui.LAST_FIELD(), 2);
+    EXPECT_EQ(ui.LAST_KEY(), key::UP);
+    EXPECT_EQ(ui.CURRENT_FIELD(), 1);
+}
+
 TEST_F(UiTest, AHiddenEntryShowsOnePlaceholderPerTypedCharacter) {
     FixedText<10> pass;
     ui::ScreenDef d = dialog(4, 20, 5, 5);

@@ -16,12 +16,6 @@ char upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
-std::string padded(std::string_view s, int width) {
-    std::string out(s.substr(0, std::min<std::size_t>(s.size(), width)));
-    out.resize(static_cast<std::size_t>(width), ' ');
-    return out;
-}
-
 } // namespace
 
 struct EntryEditor::KeyAction {
@@ -54,8 +48,8 @@ EntryEditor::EntryEditor(std::string_view start, int width, int attrs, Picture p
                          bool& insert_mode)
     : width_(std::max(width, 1)), attrs_(attrs), picture_(picture), insert_mode_(insert_mode) {
     if (picture_ == Picture::Date) width_ = static_cast<int>(DATE_PICTURE.size());
-    start_ = padded(start, width_);
-    if (attrs_ & entry::UPPER) std::transform(start_.begin(), start_.end(), start_.begin(), upper);
+    start_ = fit(start, width_);
+    if (attrs_ & entry::UPPER) start_ = upper_case(start_);
     if (picture_ == Picture::Date)
         for (int i = 0; i < width_; ++i)
             if (literal(i)) start_[i] = DATE_PICTURE[i];
@@ -71,7 +65,7 @@ bool EntryEditor::inserting() const {
 std::string EntryEditor::finished() const {
     if (!(attrs_ & entry::LEFT_JUSTIFY)) return text_;
     const auto first = text_.find_first_not_of(' ');
-    return padded(first == std::string::npos ? "" : text_.substr(first), width_);
+    return fit(first == std::string::npos ? "" : text_.substr(first), width_);
 }
 
 EntryEditor::Result EntryEditor::key(int code) {
@@ -244,9 +238,22 @@ EntryEditor::Result EntryEditor::restore_and_back_out() {
     return {Outcome::BackOut, false};
 }
 
+std::string fit(std::string_view s, int width) {
+    width = std::max(width, 0);
+    std::string out(s.substr(0, std::min<std::size_t>(s.size(), width)));
+    out.resize(static_cast<std::size_t>(width), ' ');
+    return out;
+}
+
+std::string upper_case(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), upper);
+    return out;
+}
+
 std::string entry_display(const Entry& e, std::string_view value) {
-    std::string shown = padded(value, e.picture == Picture::Date ? 8 : e.width);
-    if (e.attrs & entry::UPPER) std::transform(shown.begin(), shown.end(), shown.begin(), upper);
+    std::string shown = fit(value, e.picture == Picture::Date ? 8 : e.width);
+    if (e.attrs & entry::UPPER) shown = upper_case(shown);
     if (e.picture == Picture::Date)
         for (std::size_t i = 0; i < shown.size(); ++i)
             if (DATE_PICTURE[i] != ' ') shown[i] = DATE_PICTURE[i];

@@ -67,6 +67,10 @@ class EntryEditor {
     int pos_ = 0;
 };
 
+// s cut or blank-padded to width characters.
+std::string fit(std::string_view s, int width);
+std::string upper_case(std::string_view s);
+
 // The text an entry field shows for a value: upper case, a hidden field's placeholders.
 std::string entry_display(const Entry& e, std::string_view value);
 

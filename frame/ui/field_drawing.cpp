@@ -11,12 +11,6 @@ namespace {
 
 template <typename... F> struct Overload : F... { using F::operator()...; };
 
-std::string padded(std::string_view s, int width) {
-    std::string out(s.substr(0, std::min<std::size_t>(s.size(), std::max(width, 0))));
-    out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
-    return out;
-}
-
 int abs_row(const Screen& s, int row) {
     return s.top() + row - 1;
 }
@@ -63,7 +57,7 @@ void draw_menu_description(pc::TextScreen& cells, const Screen& s, const Menu& m
     const int width = s.left() + ScreenAccess::cols(s) - abs_col(s, m.description_col);
     const std::string& text = m.items[item].description;
     draw_text(cells, s, m.description_row, m.description_col, m.description_colour,
-              padded(text, std::max(width, static_cast<int>(text.size()))));
+              fit(text, std::max(width, static_cast<int>(text.size()))));
 }
 
 void draw_entry(pc::TextScreen& cells, const Screen& s, const Entry& e, std::string_view shown,
@@ -88,7 +82,7 @@ void show_value(pc::TextScreen& cells, const Screen& s, const Element& el, int b
     std::visit(Overload{
                    [&](const TextField& t) {
                        draw_text(cells, s, t.row, t.col, t.colour,
-                                 padded(t.var ? t.var.view() : "", t.length));
+                                 fit(t.var ? t.var.view() : "", t.length));
                    },
                    [&](const PictureField& p) {
                        draw_text(cells, s, p.row, p.col, p.colour,
@@ -144,13 +138,8 @@ void Ui::STORE_FIELDS(int first, int last) {
         if (number == 0) return;
         if (Menu* m = std::get_if<Menu>(&el); m && m->var && !m->items.empty())
             m->var.assign(m->items[ScreenAccess::bars(*s)[number - 1]].text);
-        if (Entry* e = std::get_if<Entry>(&el); e && e->var && (e->attrs & entry::UPPER)) {
-            std::string v(e->var.view());
-            std::transform(v.begin(), v.end(), v.begin(), [](char c) {
-                return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            });
-            e->var.assign(v);
-        }
+        if (Entry* e = std::get_if<Entry>(&el); e && e->var && (e->attrs & entry::UPPER))
+            e->var.assign(upper_case(e->var.view()));
     });
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Side SIDE = Side::Zip;
 
-// A name without the extension is the archive PKZIP made of it.
+// PKZIP adds .ZIP to an archive name without it; DOS compares names without case.
 std::string archive_name(std::string_view name) {
     constexpr std::string_view EXT = ".ZIP";
     const bool has_ext =

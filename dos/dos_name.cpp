@@ -47,15 +47,14 @@ std::optional<std::string> plain_name(std::string_view host_name) {
 }
 
 AliasBasis alias_basis(std::string_view host_name) {
-    std::string text = upper_437(cp437_lossy(host_name));
-    const auto first = text.find_first_not_of('.');
-    text = first == std::string::npos ? std::string{} : text.substr(first);
+    const std::string upper = upper_437(cp437_lossy(host_name));
+    std::string_view text = upper;
+    text.remove_prefix(std::min(text.find_first_not_of('.'), text.size()));
     const auto dot = text.rfind('.');
     AliasBasis basis;
-    basis.base = alias_chars(std::string_view(text).substr(0, dot), 8);
-    if (dot != std::string::npos)
-        basis.ext = alias_chars(std::string_view(text).substr(dot + 1), 3);
-    if (basis.base.empty()) basis.base = "_";
+    basis.base = alias_chars(text.substr(0, dot), 8);
+    if (dot != std::string_view::npos) basis.ext = alias_chars(text.substr(dot + 1), 3);
+    if (basis.base.empty()) basis.base.push_back('_');
     return basis;
 }
 

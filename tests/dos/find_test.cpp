@@ -145,3 +145,24 @@ TEST(List, EntriesWithAliasesAndAttributes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Stat, OneEntryUnderItsDosName) {
+    DosFixture f;
+    f.tree.file("c/work/My Notes.txt", "12345");
+    const auto e = f.fs->stat("C:\\WORK\\MYNOTE~1.TXT");
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->name, "MYNOTE~1.TXT");
+    EXPECT_EQ(e->host_name, "My Notes.txt");
+    EXPECT_EQ(e->attr, dos::attr::ARCHIVE);
+    EXPECT_EQ(e->size, 5u);
+    const auto dir = f.fs->stat("C:\\WORK");
+    ASSERT_TRUE(dir.has_value());
+    EXPECT_EQ(dir->name, "WORK");
+    EXPECT_EQ(dir->attr, dos::attr::DIRECTORY);
+    EXPECT_FALSE(f.fs->stat("C:\\WORK\\NONE.TXT").has_value());
+    EXPECT_EQ(f.fs->error(), 2);
+}
+
+} // namespace

@@ -271,7 +271,12 @@ TEST_F(Interpreter, DirListsTheDirectoryTheDosWay) {
     EXPECT_THAT(output, ::testing::ContainsRegex("\r\n +[0-9]+ bytes free\r\n$"));
 
     EXPECT_EQ(run("DIR SUB\\*.TXT /B"), "A.TXT\r\n");
-    EXPECT_EQ(run("DIR SUB\\LONGNAME"), run("DIR SUB\\LONGNAME.*"));
+    // The free space of a shared disk moves between two runs; the listings must not.
+    const auto listing = [&](const std::string& command) {
+        const std::string out = run(command);
+        return out.substr(0, out.rfind("bytes free"));
+    };
+    EXPECT_EQ(listing("DIR SUB\\LONGNAME"), listing("DIR SUB\\LONGNAME.*"));
     EXPECT_THAT(run("DIR SUB /W"), HasSubstr("[INNER]"));
     EXPECT_THAT(run("DIR *.ZIP"), HasSubstr(" Directory of C:\\\r\n\r\nFile not found\r\n"));
     EXPECT_EQ(run("DIR /X"), "Invalid switch - /X\r\n");

@@ -54,7 +54,7 @@ AliasBasis alias_basis(std::string_view host_name) {
     AliasBasis basis;
     basis.base = alias_chars(text.substr(0, dot), 8);
     if (dot != std::string_view::npos) basis.ext = alias_chars(text.substr(dot + 1), 3);
-    if (basis.base.empty()) basis.base.push_back('_');
+    if (basis.base.empty()) basis.base.assign(1, '_');
     return basis;
 }
 

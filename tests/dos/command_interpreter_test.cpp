@@ -274,7 +274,7 @@ TEST_F(Interpreter, DirListsTheDirectoryTheDosWay) {
     // The free space of a shared disk moves between two runs; the listings must not.
     const auto listing = [&](const std::string& command) {
         const std::string out = run(command);
-        return out.substr(0, out.rfind("bytes free"));
+        return out.substr(0, out.rfind("\r\n", out.rfind("bytes free")));
     };
     EXPECT_EQ(listing("DIR SUB\\LONGNAME"), listing("DIR SUB\\LONGNAME.*"));
     EXPECT_THAT(run("DIR SUB /W"), HasSubstr("[INNER]"));

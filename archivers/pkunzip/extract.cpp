@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +60,14 @@ void page(const std::string& text) {
     }
 }
 
+// unzip names the archive and the files it writes as it was given them: relative names from
+// the directory it runs in keep host paths off the DOS user's screen.
+std::string relative_to(const std::string& path, const std::string& dir) {
+    std::error_code ec;
+    const auto rel = std::filesystem::relative(path, dir, ec);
+    return ec || rel.empty() ? path : rel.string();
+}
+
 std::string print_command() {
     const char* lp = std::getenv("QIX_LP");
     return lp && *lp ? lp : "lp";
@@ -72,10 +81,11 @@ int extract(const Request& r) {
     if (has(r, 'o')) argv.push_back("-o");
     if (has(r, 'n')) argv.insert(argv.end(), {"-u", "-o"});
     if (has(r, 'f')) argv.insert(argv.end(), {"-f", "-o"});
-    argv.push_back(r.archive);
+    const std::string dir = r.destination.empty() ? "." : r.destination;
+    argv.push_back(relative_to(r.archive, dir));
     add_member_names(r, argv);
-    if (!r.destination.empty()) argv.insert(argv.end(), {"-d", r.destination});
     archivers::Run unzip{argv};
+    unzip.cwd = r.destination;
     unzip.env = r.env;
     const int status = archivers::run(unzip).status;
     restore_write_access(r);
@@ -83,7 +93,7 @@ int extract(const Request& r) {
 }
 
 int test(const Request& r) {
-    std::vector<std::string> argv{"unzip", "-t", r.archive};
+    std::vector<std::string> argv{"unzip", "-t", relative_to(r.archive, ".")};
     add_member_names(r, argv);
     archivers::Run unzip{argv};
     unzip.env = r.env;

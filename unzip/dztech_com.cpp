@@ -28,11 +28,10 @@ void DZTECH_COM(frame::Program& p) {
              },
              true},
             {{
-                 // Yes always asks for the reverse order: its answer completes the
-                 // window, so the r is never there yet, and a Yes mark kept from an
-                 // earlier listing must not take it away.
-                 {11, 26, "Yes", "r", Rule::OneOf, true, true},
-                 {11, 37, "No", "", Rule::Select, true, true},
+                 // The answer reverses the listing or not, whatever the marks kept from
+                 // before.
+                 {11, 26, "Yes", "r", Rule::Holds, true, true},
+                 {11, 37, "No", "r", Rule::Lacks, true, true},
              },
              true},
         },

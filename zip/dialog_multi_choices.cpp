@@ -51,8 +51,8 @@ void TECH_COM(frame::Program& p) {
            {10, 28, "S: Size", "s", Rule::OneOf, true},
            {10, 39, "D: Date", "d", Rule::OneOf, true}},
           true},
-         {{{13, 26, "Yes", "r", Rule::ToggleSelect, true}, {13, 37, "No", "", Rule::Select, true}},
-          true},
+         // The answer reverses the listing or not, whatever the marks kept from before.
+         {{{13, 26, "Yes", "r", Rule::Holds, true}, {13, 37, "No", "r", Rule::Lacks, true}}, true},
          {{{16, 26, "Yes", "c", Rule::Append, false, true},
            {16, 37, "No", "", Rule::Nothing, false, true}}}},
         {dialog::label(8, 5, "Sort Options:"), dialog::label(12, 5, "Reverse Order:"),

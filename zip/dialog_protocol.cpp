@@ -51,7 +51,7 @@ template <typename Loop> End in_window(frame::Program& p, int n, ui::ScreenDef d
 
 // What each rule does, as independent steps.
 struct Steps {
-    bool set, append, toggle, select;
+    bool set, append, once, remove, toggle, select;
 };
 
 Steps steps_of(Rule r) {
@@ -60,13 +60,15 @@ Steps steps_of(Rule r) {
         Steps steps;
     };
     static constexpr Row table[] = {
-        {Rule::Base, {true, false, false, true}},
-        {Rule::Toggle, {false, false, true, false}},
-        {Rule::OneOf, {false, true, false, true}},
-        {Rule::Select, {false, false, false, true}},
-        {Rule::ToggleSelect, {false, false, true, true}},
-        {Rule::Append, {false, true, false, false}},
-        {Rule::Nothing, {false, false, false, false}},
+        // {set, append, once, remove, toggle, select}
+        {Rule::Base, {true, false, false, false, false, true}},
+        {Rule::Toggle, {false, false, false, false, true, false}},
+        {Rule::OneOf, {false, true, false, false, false, true}},
+        {Rule::Select, {false, false, false, false, false, true}},
+        {Rule::Holds, {false, true, true, false, false, true}},
+        {Rule::Lacks, {false, false, false, true, false, true}},
+        {Rule::Append, {false, true, false, false, false, false}},
+        {Rule::Nothing, {false, false, false, false, false, false}},
     };
     return std::find_if(std::begin(table), std::end(table),
                         [r](const Row& row) { return row.rule == r; })
@@ -93,6 +95,13 @@ struct Marks {
     }
 };
 
+// FRAGMENT without the first occurrence of `letter` (unchanged when it is not there).
+std::string without(const OptionEntry& e, std::string_view letter) {
+    std::string f = e.FRAGMENT.str();
+    if (const auto at = f.find(letter); at != std::string::npos) f.erase(at, letter.size());
+    return f;
+}
+
 void apply(OptionEntry& e, const Group& g, const std::vector<int>& marks_of_group, int chosen,
            const MarkCells& marks) {
     const Item& it = g.items[static_cast<std::size_t>(chosen)];
@@ -100,17 +109,16 @@ void apply(OptionEntry& e, const Group& g, const std::vector<int>& marks_of_grou
     const Steps s = steps_of(it.rule);
     auto mark = [&](int m) -> char& { return cell(marks, m); };
     if (s.set) e.FRAGMENT = it.value;
-    if (s.append) e.FRAGMENT = qix::cat(e.FRAGMENT, it.value);
+    if (s.append && !(s.once && e.FRAGMENT.contains(it.value)))
+        e.FRAGMENT = qix::cat(e.FRAGMENT, it.value);
+    if (s.remove) e.FRAGMENT = without(e, it.value);
     if (s.toggle) {
         if (mark(own) != MARKED) {
             mark(own) = MARKED;
             e.FRAGMENT = qix::cat(e.FRAGMENT, it.value);
         } else {
             mark(own) = ' ';
-            std::string f = e.FRAGMENT.str();
-            if (const auto at = f.find(it.value); at != std::string::npos)
-                f.erase(at, it.value.size());
-            e.FRAGMENT = f;
+            e.FRAGMENT = without(e, it.value);
         }
     }
     if (s.select) {

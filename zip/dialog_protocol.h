@@ -75,13 +75,16 @@ void run(frame::Program& p, const SingleChoice& d);
 // --- multi choice ----------------------------------------------------------------------
 
 enum class Rule {
-    Base,         // FRAGMENT := value; mark this item, blank the group's other marks
-    Toggle,       // blank mark: mark it, append value; else blank it, remove value's first
-                  // occurrence (needs a mark cell)
-    OneOf,        // append value; mark this item, blank the group's other marks
-    Select,       // mark this item, blank the group's other marks; FRAGMENT unchanged
-    ToggleSelect, // Toggle, then mark this item and blank the group's other marks
-    Append,       // append value
+    Base,   // FRAGMENT := value; mark this item, blank the group's other marks
+    Toggle, // blank mark: mark it, append value; else blank it, remove value's first
+            // occurrence (needs a mark cell)
+    OneOf,  // append value; mark this item, blank the group's other marks
+    Select, // mark this item, blank the group's other marks; FRAGMENT unchanged
+    // A yes/no pair judged by the letter itself, so that the answer and the switch agree
+    // whatever marks an earlier opening left:
+    Holds,  // append value unless FRAGMENT holds it; mark this item, blank the group's others
+    Lacks,  // remove value from FRAGMENT; mark this item, blank the group's other marks
+    Append, // append value
     Nothing,
 };
 

@@ -200,13 +200,23 @@ TEST_F(UnzipDialog, TechnicalListingSwitchedOffKeepsTheBriefMark) {
     EXPECT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+........"));
 }
 
-TEST_F(UnzipDialog, TechnicalListingReversesAfterAClearThatKeptTheYesMark) {
-    run(unzip::DZTECH_COM, {"B", ENTER, "N", ENTER, "Y", ENTER});
-    zip::CLEAR_OPTIONS(p, zip::Side::Unzip); // the table goes, the marks stay
-    ASSERT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
-    run(unzip::DZTECH_COM, {"B", ENTER, "N", ENTER, "Y", ENTER});
-    EXPECT_EQ(entry(16).FRAGMENT.str(), " -vbnr");
-    EXPECT_EQ(p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
+// The reverse answer alone decides the r, also when the marks of an earlier listing survived
+// a Clear while the switch went.
+TEST_F(UnzipDialog, TechnicalListingReverseAnswerAfterAClearThatKeptTheYesMark) {
+    const PrintCase cases[] = {
+        {"yes reverses", {"B", ENTER, "N", ENTER, "Y", ENTER}, " -vbnr", 1, "+.+....+."},
+        {"no does not", {"B", ENTER, "N", ENTER, "N", ENTER}, " -vbn", 1, "+.+.....+"},
+    };
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogWorld t;
+        t.run(unzip::DZTECH_COM, {"B", ENTER, "N", ENTER, "Y", ENTER});
+        zip::CLEAR_OPTIONS(t.p, zip::Side::Unzip); // the table goes, the marks stay
+        ASSERT_EQ(t.p.unzipdlg.TECH_MARKS.padded(), marks("+.+....+."));
+        t.run(unzip::DZTECH_COM, c.keys);
+        EXPECT_EQ(t.entry(16).FRAGMENT.str(), c.fragment);
+        EXPECT_EQ(t.p.unzipdlg.TECH_MARKS.padded(), marks(c.marks));
+    }
 }
 
 TEST_F(UnzipDialog, TechnicalListingWindowShowsItsLabels) {

@@ -107,14 +107,59 @@ TEST_F(MultiChoices, SortChoicesAppendButMarkOnlyTheLast) {
     EXPECT_EQ(mark(m.DISPLAY_MARK[0]), CHECK);
 }
 
-TEST_F(MultiChoices, ReverseYesTogglesItsLetterAndStaysMarked) {
-    auto& m = p.zipdlg;
-    // Yes, then back up from the comments and Yes again: the r goes, the mark comes back.
-    keys({'B', ENTER, 'S', ENTER, 'Y', ENTER, UP, ENTER, CTRL_ENTER});
-    zip::TECH_COM(p);
-    EXPECT_EQ(fragment(22), " -vbs");
-    EXPECT_EQ(mark(m.REVERSE_MARK[0]), CHECK);
-    EXPECT_EQ(mark(m.REVERSE_MARK[1]), ' ');
+// The reverse answer and the r agree however often it is given and whatever marks were kept.
+TEST_F(MultiChoices, ReverseAnswerDecidesTheLetter) {
+    struct Case {
+        const char* name;
+        bool after_clear; // an earlier reversed listing, then the menu's Clear
+        std::vector<int> keys;
+        const char* fragment;
+        char yes, no;
+    };
+    const Case cases[] = {
+        {"yes twice",
+         false,
+         {'B', ENTER, 'S', ENTER, 'Y', ENTER, UP, 'Y', ENTER, 'N', ENTER},
+         " -vbsr",
+         CHECK,
+         ' '},
+        {"yes, then no",
+         false,
+         {'B', ENTER, 'S', ENTER, 'Y', ENTER, UP, 'N', ENTER, 'N', ENTER},
+         " -vbs",
+         ' ',
+         CHECK},
+        {"yes kept through a clear",
+         true,
+         {'B', ENTER, 'S', ENTER, 'Y', ENTER, 'N', ENTER},
+         " -vbsr",
+         CHECK,
+         ' '},
+        {"no after a kept yes",
+         true,
+         {'B', ENTER, 'S', ENTER, 'N', ENTER, 'N', ENTER},
+         " -vbs",
+         ' ',
+         CHECK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        entry(22) = {};
+        p.zipdlg = {};
+        if (c.after_clear) {
+            keys({'B', ENTER, 'S', ENTER, 'Y', ENTER, 'N', ENTER});
+            zip::TECH_COM(p);
+            zip::CLEAR_OPTIONS(p, zip::Side::Zip);
+            ASSERT_EQ(mark(p.zipdlg.REVERSE_MARK[0]), CHECK) << "the table went, the marks stayed";
+        }
+        for (int k : c.keys) keys({k});
+        zip::TECH_COM(p);
+        EXPECT_EQ(fragment(22), c.fragment);
+        EXPECT_EQ(entry(22).SELECTED, 1);
+        EXPECT_EQ(mark(p.zipdlg.REVERSE_MARK[0]), c.yes);
+        EXPECT_EQ(mark(p.zipdlg.REVERSE_MARK[1]), c.no);
+        EXPECT_EQ(console.keys_left(), 0);
+    }
 }
 
 TEST_F(MultiChoices, SwitchingOffBlanksOnlyTheDialogsListedMarks) {

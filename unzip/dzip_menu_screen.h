@@ -1,5 +1,6 @@
-// The unzip menu's window: the command-line frame, the option frame with its seventeen lines
-// and their mark cells, the shaded block and the key legend.
+// The unzip menu's window: the "Unzip Command Line" and "Unzip Option Menu" frames, the
+// seventeen option lines (nine left, eight right) with their mark cells, the shaded block, the
+// key legend and the shadows.
 #pragma once
 
 #include "frame/program.h"

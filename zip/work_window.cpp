@@ -36,13 +36,13 @@ void press_any_key(frame::Program& p) {
 
 } // namespace
 
-void WORK_RUN(frame::Program& p, std::string_view command, const std::function<void()>& after_run) {
+void WORK_RUN(frame::Program& p, std::string_view command, void (*after_run)(frame::Program&)) {
     ui::Screen work(work_window());
     p.ui.OPEN_SCREEN(work);
     // The program writes from the cursor on, as it would under DOS: below "Working...".
     p.ui.PLACE_CURSOR(2, 1);
     FULL_RUN(p, command);
-    if (after_run) after_run();
+    if (after_run) after_run(p);
     p.ui.PLACE_CURSOR();
     press_any_key(p);
     p.ui.WAIT_KEY();

@@ -5,12 +5,11 @@
 
 #include "frame/program.h"
 
-#include <functional>
 #include <string_view>
 
 namespace zip {
 
 void WORK_RUN(frame::Program& p, std::string_view command,
-              const std::function<void()>& after_run = {});
+              void (*after_run)(frame::Program&) = nullptr);
 
 } // namespace zip

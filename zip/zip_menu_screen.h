@@ -1,5 +1,5 @@
-// The zip menu's window: the command-line window, the option lines as one menu with their
-// mark cells, the key legend and the shadows.
+// The zip menu's window: the "Zip Command Line" and "Zip Option Menu" frames, the 26 option
+// lines in two columns of 13 with their mark cells, the key legend and the shadows.
 #pragma once
 
 #include "frame/program.h"
@@ -7,9 +7,6 @@
 
 namespace zip {
 
-// The menu is input field 2 (after the leading placeholder). It has no variable, so its bar
-// stays where the user left it while the window is open.
-constexpr int ZIP_MENU_FIELD = 2;
 ui::ScreenDef zip_menu_screen(frame::Program& p);
 
 } // namespace zip

@@ -39,8 +39,23 @@ TEST_F(UnzipRun, F10RunsTheComposedCommandAndWaitsForAKeyOverItsOutput) {
     EXPECT_THROW(unzip::DZIP_MENU(p), pc::OutOfKeys); // stops at the prompt
     EXPECT_EQ(tails(), std::vector<std::string>{" -^ -d A.ZIP C:\\OUT\\"});
     EXPECT_EQ(console.hand_overs(), 1);
-    expect_cells(console.at_end,
-                 {{25, 53, "Press any key to continue.", 0x05}, {25, 80, ".", 0x85}});
+    expect_cells(console.at_end, {{25, 53, "Press any key to continue..", 0x05},
+                                  {25, 80, ".", 0x85},
+                                  {1, 35, " Working..", 0x05},
+                                  {1, 45, ".", 0x85},
+                                  {1, 46, " ", 0x05}});
+}
+
+TEST_F(UnzipRun, NoArchiveTestAfterTheRun) {
+    tree.file("A.ZIP", "PK");
+    tree.file("QIXTMP1.BAT", "C:\\X.TXT\r\n");
+    p.TMP_BAT_COUNT = 1;
+    bool list_file_at_browser = false;
+    p.DIRECT = [&](frame::Program&) { list_file_at_browser = tree.exists("QIXTMP1.BAT"); };
+    work_then_leave({"1", ENTER, "A.ZIP", ENTER, F10, "x", F3});
+    EXPECT_EQ(tails(), std::vector<std::string>{" -^ A.ZIP"});
+    EXPECT_TRUE(list_file_at_browser) << "the archive is there, yet the list files stay";
+    EXPECT_FALSE(tree.exists("QIXTMP1.BAT")) << "Esc ends them";
 }
 
 TEST_F(UnzipRun, AfterARunTheMenuShowsTheOptionsStillSet) {
@@ -48,7 +63,9 @@ TEST_F(UnzipRun, AfterARunTheMenuShowsTheOptionsStillSet) {
     EXPECT_EQ(tails(), std::vector<std::string>{" -^ -n"});
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].cmd_line, "U:\\PKUNZIP -^ -n");
-    expect_cells(shots[0].screen, {{10, 44, "\xFB", 0x1F}, {3, 6, "U:\\PKUNZIP -^ -n ", 0x1E}});
+    expect_cells(shots[0].screen, {{10, 44, "\xFB", 0x1F},
+                                   {3, 6, "U:\\PKUNZIP -^ -n ", 0x1E},
+                                   {10, 46, "N: Extract Only Newer Files", 0x30}});
 }
 
 TEST_F(UnzipRun, NothingChosenRunsTheBareProgramOnF10AndCtrlEnter) {
@@ -57,10 +74,14 @@ TEST_F(UnzipRun, NothingChosenRunsTheBareProgramOnF10AndCtrlEnter) {
 }
 
 TEST_F(UnzipRun, HelpAndLicenceLinesRunTheProgramAtOnce) {
-    work_then_leave({"H", ENTER, "x", "L", ENTER, "x", F3});
+    // Down on the bottom line of a column chooses it, as Enter does.
+    work_then_leave({"D", ENTER, "H", ENTER, "x", "L", DOWN, "x", F3});
     EXPECT_EQ(tails(), (std::vector<std::string>{" -h", " -l"}));
-    // They leave the table alone.
-    EXPECT_EQ(shots.at(0).cmd_line, "U:\\PKUNZIP -^");
+    // They leave the table alone; the marks are back after the run.
+    EXPECT_EQ(shots.at(0).cmd_line, "U:\\PKUNZIP -^ -d");
+    expect_cells(shots.at(0).screen, {{13, 6, "\xFB", 0x1F},
+                                      {16, 6, " ", 0x1F},
+                                      {18, 8, "L: Decompression Program License", 0x30}});
 }
 
 } // namespace

@@ -34,6 +34,13 @@ TEST_F(UnzipMenu, WindowShowsItsFramesLinesLegendAndShadows) {
                         {2, 77, "\xB8", 0x1F},
                         {3, 4, "\xB3", 0x1F},
                         {3, 6, "C:\\UTIL\\PKUNZIP -^ ", 0x1E},
+                        {3, 75, " ", 0x1E},
+                        {3, 76, " ", 0x1F},
+                        {4, 5, " ", 0x1F},
+                        {9, 77, "\xB8", 0x1F},
+                        {11, 5, " ", 0x1F},
+                        {10, 8, "1: Enter Zip File Name", 0x30},
+                        {10, 30, " ", 0x1F},
                         {5, 4, "\xD4\xCD", 0x1F},
                         {9, 4, "\xD5\xCD", 0x1F},
                         {9, 32, " Unzip Option Menu ", 0x1F},
@@ -45,16 +52,22 @@ TEST_F(UnzipMenu, WindowShowsItsFramesLinesLegendAndShadows) {
                         {18, 8, "L: Decompression Program License", 0x1F},
                         {21, 17, std::string(48, '\xB0'), 0x01},
                         {22, 17, std::string(48, '\xB0'), 0x01},
+                        {25, 1, " ", 0x0F},
                         {25, 2, "\x1B\x12\x1A", 0x0D},
                         {25, 6, "Move", 0x0F},
                         {25, 12, "Enter", 0x0D},
+                        {25, 18, "Select", 0x0F},
                         {25, 26, "Esc", 0x0D},
+                        {25, 30, "Back", 0x0F},
+                        {25, 36, "F1", 0x0D},
+                        {25, 39, "Help", 0x0F},
                         {25, 45, "F2", 0x0D},
                         {25, 48, "Clear", 0x0F},
                         {25, 55, "F3", 0x0D},
                         {25, 58, "Director", 0x0C},
                         {25, 68, "F10", 0x0D},
                         {25, 72, "Process", 0x0F},
+                        {25, 79, "  ", 0x0F},
                         {3, 78, block, 0x00},
                         {5, 78, block, 0x00},
                         {10, 78, block, 0x00},
@@ -68,7 +81,21 @@ TEST_F(UnzipMenu, WindowShowsItsFramesLinesLegendAndShadows) {
     for (int entry = 1; entry <= 17; ++entry) {
         const auto [row, col] = mark_cell(entry);
         EXPECT_EQ(s.get(row, col).ch, ' ') << "mark of entry " << entry;
+        EXPECT_EQ(s.get(row, col).attr, 0x1F) << "mark of entry " << entry;
     }
+    // No shadow beside the top borders nor below the option frame's shadow.
+    EXPECT_NE(s.get(2, 78).attr, 0x00);
+    EXPECT_NE(s.get(9, 78).attr, 0x00);
+    EXPECT_NE(s.get(20, 78).attr, 0x00);
+    EXPECT_NE(s.get(21, 16).attr, 0x01);
+    EXPECT_NE(s.get(21, 65).attr, 0x01);
+}
+
+TEST_F(UnzipMenu, UpOffTheTopLineChoosesNothingAndTheLinesStillWork) {
+    work({UP, "N", ENTER, F3});
+    EXPECT_EQ(last_shot().cmd_line, "C:\\UTIL\\PKUNZIP -^ -n");
+    expect_cells(last_shot().screen, {{10, 46, "N: Extract Only Newer Files", 0x30},
+                                      {10, 8, "1: Enter Zip File Name", 0x1F}});
 }
 
 TEST_F(UnzipMenu, SecondDisplayLineIsSeventyCharactersWide) {

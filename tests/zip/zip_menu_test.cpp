@@ -71,6 +71,17 @@ TEST_F(ZipMenu, TheWindowAsDrawn) {
     EXPECT_EQ(text(s, 22, 4, 1), ".");
     EXPECT_EQ(attr(s, 22, 78), 0x00);
     EXPECT_EQ(attr(s, 8, 78), 0x07);
+    EXPECT_EQ(text(s, 2, 77, 1), "\xB8");
+    EXPECT_EQ(text(s, 8, 77, 1), "\xB8");
+    EXPECT_EQ(text(s, 10, 5, 3), "   ");
+    EXPECT_EQ(attr(s, 10, 5), 0x1F) << "the option frame is filled";
+    EXPECT_EQ(attr(s, 4, 76), 0x1F) << "the command-line frame is filled";
+    // The shadows in full blocks: right of both frames, two rows under the command line.
+    for (const int row : {3, 5, 9, 22}) EXPECT_EQ(text(s, row, 78, 1), "\xDB") << row;
+    EXPECT_EQ(text(s, 23, 78, 1), ".");
+    EXPECT_EQ(text(s, 6, 6, 73), std::string(73, '\xDB'));
+    EXPECT_EQ(text(s, 7, 6, 73), std::string(73, '\xDB'));
+    EXPECT_EQ(text(s, 7, 79, 1), ".");
     // The lines, two columns of 13, the bar on the first.
     EXPECT_EQ(text(s, 9, 8, 22), "1: Enter Zip File Name");
     EXPECT_EQ(attr(s, 9, 8), 0x30);
@@ -190,6 +201,14 @@ TEST_F(ZipMenu, F3OnASelectedNameSwitchesItOff) {
     EXPECT_EQ(mark(before_last_key(), 1), " ");
 }
 
+TEST_F(ZipMenu, UpOffTheTopLineChoosesNothingAndTheLinesStillWork) {
+    keys({UP, 'A', ENTER, ESC});
+    zip::ZIP_MENU(p);
+    EXPECT_EQ(attr(console.before_key(1), 9, 8), 0x30) << "the bar is back on the first line";
+    EXPECT_EQ(display1(before_last_key()).substr(0, 12), "PKZIP -^ -a ");
+    EXPECT_EQ(mark(before_last_key(), 1), " ");
+}
+
 TEST_F(ZipMenu, F1OnTheLinesIsAnOrdinaryKey) {
     keys({F1, ESC});
     zip::ZIP_MENU(p);
@@ -282,6 +301,14 @@ TEST_F(ZipMenuRun, TheArchiveMadeEndsTheListFiles) {
         zip::ZIP_MENU(run);
         EXPECT_FALSE(there_at_prompt);
     }
+}
+
+TEST_F(ZipMenuRun, NothingChosenRunsTheBareCommandWithTheAuthenticitySwitch) {
+    run.AUTH_SWITCH() = " -!";
+    keys({F10, 'k', '!', CTRL_ENTER, 'k', '!', ESC});
+    zip::ZIP_MENU(run);
+    EXPECT_EQ(tails(), " -^ -!| -^|");
+    EXPECT_EQ(console.hand_overs(), 2) << "each key runs the command once";
 }
 
 TEST_F(ZipMenuRun, HelpAndLicenceLinesRunPkzipAtOnce) {

@@ -44,8 +44,11 @@ void Ui::ACCEPT_INPUT() {
         Element& el = s->def_.elements[fields[number - 1]];
         if (is_placeholder(el)) {
             // Completed in the direction the input was moving, LAST_KEY the key that moved it
-            // there (none after OPEN_SCREEN or SELECT_FIELD).
+            // there (none after OPEN_SCREEN or SELECT_FIELD). Nothing lies before the first
+            // field, so backing into it turns the input forward: the next ACCEPT_INPUT works
+            // the field after it rather than reporting the placeholder again and again.
             last_field_ = number;
+            if (number + impl_->direction < 1) impl_->direction = 1;
             s->selected_ = std::clamp(number + impl_->direction, 1, count);
             return;
         }

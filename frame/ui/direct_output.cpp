@@ -2,6 +2,7 @@
 #include "frame/ui/engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 

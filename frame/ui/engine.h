@@ -53,7 +53,6 @@ struct Ui::Impl {
 
 // The engine's view of a screen's private state.
 struct ScreenAccess {
-    static int& selected(Screen& s) { return s.selected_; }
     static int selected(const Screen& s) { return s.selected_; }
     static std::vector<int>& bars(Screen& s) { return s.bar_; }
     static const std::vector<int>& bars(const Screen& s) { return s.bar_; }

@@ -117,18 +117,13 @@ EntryEditor::Result EntryEditor::type(int ch) {
     } else {
         text_[pos_] = c;
     }
-    return right();
-}
-
-EntryEditor::Result EntryEditor::move_to(int pos) {
-    pos_ = settle(pos, pos < pos_ ? -1 : 1);
-    return {};
+    // The key is taken: in the last cell the cursor stays there without a beep.
+    return {right().outcome, false};
 }
 
 EntryEditor::Result EntryEditor::left() {
     if (pos_ == 0) return {Outcome::Editing, true};
     pos_ = settle(pos_ - 1, -1);
-    if (literal(pos_)) pos_ = settle(pos_, 1);
     return {};
 }
 
@@ -173,9 +168,10 @@ EntryEditor::Result EntryEditor::tab() {
     if (next > last()) {
         if (attrs_ & entry::AUTO_COMPLETE) return complete();
         pos_ = settle(last(), -1);
-        return {};
+    } else {
+        pos_ = settle(next, 1);
     }
-    return move_to(next);
+    return {};
 }
 
 EntryEditor::Result EntryEditor::back_tab() {

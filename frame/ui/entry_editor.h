@@ -32,7 +32,6 @@ class EntryEditor {
     static const KeyAction ACTIONS[];
 
     Result type(int ch);
-    Result move_to(int pos);
     Result left();
     Result right();
     Result backspace();

@@ -52,12 +52,13 @@ void draw_menu_item(pc::TextScreen& cells, const Screen& s, const MenuItem& item
     draw_text(cells, s, item.row, item.col, under_bar ? item.bar : item.colour, item.text);
 }
 
+// The line runs to the screen's right edge: blank-padded there, and cut there, so that a
+// window restores all it drew.
 void draw_menu_description(pc::TextScreen& cells, const Screen& s, const Menu& m, int item) {
     if (m.description_row == 0) return;
     const int width = s.left() + ScreenAccess::cols(s) - abs_col(s, m.description_col);
-    const std::string& text = m.items[item].description;
     draw_text(cells, s, m.description_row, m.description_col, m.description_colour,
-              fit(text, std::max(width, static_cast<int>(text.size()))));
+              fit(m.items[item].description, width));
 }
 
 void draw_entry(pc::TextScreen& cells, const Screen& s, const Entry& e, std::string_view shown,

@@ -6,8 +6,6 @@
 #include "pc/key_codes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace ui {
 
@@ -17,15 +15,6 @@ constexpr int HELP_COLOUR = 0x1F;
 constexpr int HELP_TITLE_COLOUR = 0x1E;
 constexpr int PAGE_LINES = 15;
 constexpr int MIN_WIDTH = 36;
-
-// Without a reader the name is a path of the host (the tests use this).
-std::optional<std::string> read_host_file(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // A framed, shadowed box of rows x cols centred on the screen, with a title.
 ScreenDef centred_box(int rows, int cols, std::string_view title) {
@@ -84,8 +73,7 @@ void Ui::Impl::show_help(Ui& ui, const std::string& topic) {
     };
 
     std::optional<std::string> file;
-    if (!help_file.empty())
-        file = ui.help_reader_ ? ui.help_reader_(help_file) : read_host_file(help_file);
+    if (!help_file.empty() && ui.help_reader_) file = ui.help_reader_(help_file);
     if (!file) {
         message(first || help_file.empty() ? "No help is available" : "Help file cannot be found");
     } else if (const std::optional<HelpTopic> t = find_help_topic(*file, topic); !t) {

@@ -4,7 +4,6 @@
 #include "pc/key_codes.h"
 
 #include <cctype>
-#include <cstdlib>
 
 namespace ui {
 

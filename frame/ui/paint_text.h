@@ -40,6 +40,8 @@ inline std::string rep(char c, int n) {
 }
 
 // n cells left as they are.
-inline std::string skip(int n) { return rep('\0', n); }
+inline std::string skip(int n) {
+    return rep('\0', n);
+}
 
 } // namespace ui

@@ -45,7 +45,8 @@ class Screen {
 };
 
 // Reads the help file: given the name from SET_HELP_FILE, returns its bytes, or nullopt when
-// it cannot be opened as named nor in the directories of PATH.
+// it cannot be opened as named nor in the directories of PATH. Files come through the DOS
+// layer, so without a reader no help file can be opened.
 using HelpFileReader = std::function<std::optional<std::string>(const std::string& name)>;
 
 class Ui {
@@ -69,7 +70,8 @@ class Ui {
     // Works the fields from the selected one and returns when one is completed or backed out
     // of, or on an alerted key (the field stays selected). A placeholder that input reaches is
     // completed at once in the direction of movement and reported itself; backing out of a
-    // field into a placeholder reports the placeholder (LAST_FIELD 1, LAST_KEY Esc).
+    // field into a placeholder reports the placeholder (LAST_FIELD 1, LAST_KEY Esc), and the
+    // input then goes on at the field after the first one.
     void ACCEPT_INPUT();
     int LAST_FIELD() const { return last_field_; }
     int LAST_CHOICE() const { return last_choice_; }

@@ -67,6 +67,21 @@ TEST_F(FiveFieldDialog, EscOnTheFirstRealFieldBacksIntoTheFirstPlaceholder) {
     EXPECT_EQ(con.keys_left(), 0);
 }
 
+TEST_F(FiveFieldDialog, BackingIntoTheFirstPlaceholderTurnsTheInputForward) {
+    ui.OPEN_SCREEN(screen);
+    ui.ACCEPT_INPUT();
+    con.keys({key::UP});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(ui.LAST_FIELD(), 1);
+    EXPECT_EQ(ui.LAST_KEY(), key::UP);
+    con.type("z"); // the next input works the first real field again
+    con.keys({key::ENTER});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(ui.LAST_FIELD(), 2);
+    EXPECT_EQ(ui.LAST_KEY(), key::ENTER);
+    EXPECT_EQ(vars[0], "zone");
+}
+
 TEST_F(FiveFieldDialog, EscAlertedCancelsTheDialog) {
     con.type("x");
     con.keys({key::ESC});
@@ -138,6 +153,19 @@ TEST_F(MainMenu, AnAlertedKeyEndsTheMenuWithoutAChoice) {
     EXPECT_EQ(ui.LAST_CHOICE(), 0);
     EXPECT_EQ(ui.LAST_KEY(), key::CTRL_ENTER);
     EXPECT_EQ(attr(row_of(2), COL), 0x30); // the bar stays where it was
+}
+
+TEST_F(MainMenu, UpOnTheTopItemBacksOutAndTheMenuIsWorkedAgainAfterwards) {
+    ui.OPEN_SCREEN(screen);
+    con.keys({key::UP});
+    ui.ACCEPT_INPUT();
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(ui.LAST_FIELD(), 1);
+    EXPECT_EQ(ui.LAST_KEY(), key::UP);
+    con.keys({key::END, key::ENTER});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(ui.LAST_FIELD(), 2);
+    EXPECT_EQ(ui.LAST_CHOICE(), 3);
 }
 
 TEST_F(MainMenu, EscBacksOutOfTheMenuIntoThePlaceholder) {

@@ -3,15 +3,28 @@
 
 #include "common/fixed_text.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace uitest {
 namespace {
 
 const std::string HELP_FILE = std::string(QIX_SOURCE_DIR) + "/tests/ui/TEST.HLP";
 
+// The tests name their help files by host path.
+std::optional<std::string> read_host_file(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 struct Help : ::testing::Test {
     WatchedConsole con;
     ui::Ui ui{con};
     qix::FixedText<10> v;
+    Help() { ui.set_help_reader(read_host_file); }
     // A dialog with one entry, the entry's and the screen's topics as given.
     ui::Screen screen(std::string field_topic, std::string screen_topic = {}) {
         ui::ScreenDef d = dialog(4, 20, 20, 5);
@@ -109,6 +122,17 @@ TEST_F(Help, TheThreeMessages) {
         ui.CLOSE_SCREEN(s);
         v = "";
     }
+}
+
+TEST_F(Help, WithoutAReaderNoHelpIsAvailable) {
+    ui.set_help_reader({});
+    ui.SET_HELP_FILE(HELP_FILE);
+    ui::Screen s = screen("MMENU");
+    ui.OPEN_SCREEN(s);
+    con.keys({key::F1, 'q', key::ENTER});
+    ui.ACCEPT_INPUT();
+    EXPECT_TRUE(shows(1, "No help is available"));
+    EXPECT_FALSE(shows(1, "Choose what you want to do."));
 }
 
 TEST_F(Help, TheHelpFileIsReadThroughTheReaderWhenOneIsSet) {

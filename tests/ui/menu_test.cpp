@@ -128,5 +128,29 @@ TEST_F(UiTest, ItemLettersAndTheDescriptionLine) {
     EXPECT_EQ(ui.LAST_CHOICE(), 2);
 }
 
+TEST_F(UiTest, TheDescriptionLineIsCutAtTheWindowsEdge) {
+    ui.SHOW_TEXT(2, 1, std::string(80, '.'));
+    const pc::TextScreen before = con.screen();
+    ui::ScreenDef d;
+    d.rows = 2;
+    d.cols = 20;
+    d.row = 1;
+    d.col = 1;
+    ui::Menu m{
+        "", {}, {ui::MenuItem{1, 2, 0x70, 0x07, "Dir", "", 0, "Far longer than the window"}}};
+    m.description_row = 2;
+    m.description_col = 3;
+    m.description_colour = 0x70;
+    d.elements.push_back(m);
+    ui::Screen s(d);
+    ui.OPEN_SCREEN(s);
+    ui.ALERT_KEYS(key::F9);
+    con.keys({key::F9});
+    ui.ACCEPT_INPUT();
+    EXPECT_EQ(text(2, 1, 22), "..Far longer than th..");
+    ui.CLOSE_SCREEN(s);
+    for (int c = 1; c <= pc::COLS; ++c) EXPECT_EQ(con.screen().get(2, c), before.get(2, c)) << c;
+}
+
 } // namespace
 } // namespace uitest

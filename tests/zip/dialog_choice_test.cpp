@@ -4,6 +4,7 @@
 #include "zip/dialogs.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,12 +27,18 @@ const ChoiceCase CHOICES[] = {
     {"move while updating", zip::MOVE_FILES, 14, 'U', " -mu"},
     {"move while freshening", zip::MOVE_FILES, 14, 'F', " -mf"},
     {"imploding", zip::COMP_METHOD, 7, 'I', " -ei"},
+    {"shrinking", zip::COMP_METHOD, 7, 'S', " -es"},
     {"implode ascii, shrink binary", zip::COMP_METHOD, 7, 'A', " -ea"},
     {"implode binary, shrink ascii", zip::COMP_METHOD, 7, 'B', " -eb"},
+    {"ansi comments on", zip::ANSI_COM, 17, 'E', " -q"},
     {"ansi comments off", zip::ANSI_COM, 17, 'D', " -q-"},
+    {"archive dated as its latest file", zip::TMDT_LATEST, 15, 'L', " -o"},
     {"archive dated now", zip::TMDT_LATEST, 15, 'C', " -o-"},
     {"archive keeps its date", zip::ORIG_DATE, 12, 'K', " -k"},
+    {"archive date not kept", zip::ORIG_DATE, 12, 'C', " -k-"},
+    {"existing file comments", zip::FILE_COM, 5, 'E', " -c"},
     {"new file comments", zip::FILE_COM, 5, 'N', " -C"},
+    {"paths recursed into", zip::REC_PATH, 16, 'R', " -p"},
     {"paths specified and recursed", zip::REC_PATH, 16, 'S', " -P"},
 };
 
@@ -78,6 +85,31 @@ TEST_F(Choices, CtrlEnterDoesNothingAndTheBarStays) {
     const auto& s = console.before_key(2);
     EXPECT_EQ(attr(s, 15, 25), 0x70);
     EXPECT_EQ(attr(s, 13, 25), 0x3F);
+}
+
+// Up on the first field backs out into nothing: the input goes on there, in every kind of
+// dialog, and the keys after it still count.
+TEST_F(Choices, UpOnTheFirstFieldStaysInTheDialog) {
+    struct Case {
+        const char* name;
+        Dialog dialog;
+        int entry;
+        std::vector<int> keys;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"menu", zip::MOVE_FILES, 14, {UP, 'U', ENTER}, " -mu"},
+        {"entry", zip::TEMP_PATH, 4, {UP, 'X', ENTER}, " -bX"},
+        {"groups", zip::HID_SYS, 23, {UP, 'N', ENTER, CTRL_ENTER}, " -W"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int k : c.keys) keys({k});
+        c.dialog(p);
+        EXPECT_EQ(fragment(c.entry), c.fragment);
+        EXPECT_EQ(entry(c.entry).SELECTED, 1);
+        EXPECT_EQ(console.keys_left(), 0);
+    }
 }
 
 TEST_F(Choices, TheMoveWindowAsDrawn) {

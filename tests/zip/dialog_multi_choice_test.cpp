@@ -162,6 +162,19 @@ TEST_F(MultiChoices, ReverseAnswerDecidesTheLetter) {
     }
 }
 
+// D has no mark of its own, but as the display's base it takes the kept B or A mark away.
+TEST_F(MultiChoices, DefaultListingBlanksTheOtherDisplayMarks) {
+    auto& m = p.zipdlg;
+    keys({'A', ENTER, ESC});
+    zip::TECH_COM(p);
+    ASSERT_EQ(mark(m.DISPLAY_MARK[1]), CHECK);
+    keys({'D', ENTER});
+    zip::TECH_COM(p);
+    EXPECT_EQ(fragment(22), " -v");
+    EXPECT_EQ(mark(m.DISPLAY_MARK[0]), ' ');
+    EXPECT_EQ(mark(m.DISPLAY_MARK[1]), ' ');
+}
+
 TEST_F(MultiChoices, SwitchingOffBlanksOnlyTheDialogsListedMarks) {
     auto& m = p.zipdlg;
     keys({'M', ENTER, 'S', ENTER, CTRL_ENTER});

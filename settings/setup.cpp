@@ -6,6 +6,8 @@
 #include "settings/settings_file.h"
 #include "settings/setup_screens.h"
 
+#include <utility>
+
 namespace settings {
 
 namespace {
@@ -21,10 +23,14 @@ template <std::size_t N> void end_with_backslash(qix::FixedText<N>& dir) {
     dir = qix::cat(dir, "\\");
 }
 
-// Window 1. False when the user backed out of its first field.
-bool ask_directories(frame::Program& p) {
-    ui::Ui& ui = p.ui;
-    ui::Screen window(program_setup_screen(p.cfg));
+// What Esc does in a setup window: step back a line, leaving from the first one (the
+// directories), or leave from any line (the converters).
+enum class Escape { StepsBack, Leaves };
+
+// Works a setup window until its last placeholder is reached (true) or the user leaves it
+// with Esc (false). Up on the first line keeps the input there.
+bool work_window(ui::Ui& ui, ui::ScreenDef def, int last, Escape escape) {
+    ui::Screen window(std::move(def));
     ui.OPEN_SCREEN(window);
     ui.PLACE_CURSOR();
     ui.SHOW_FIELDS();
@@ -34,30 +40,25 @@ bool ask_directories(frame::Program& p) {
     for (;;) {
         ui.ACCEPT_INPUT();
         if (ui.LAST_KEY() == ESC) {
-            if (ui.LAST_FIELD() <= 2) {
-                ui.CLOSE_SCREEN(window);
-                return false;
-            }
+            if (escape == Escape::Leaves || ui.LAST_FIELD() <= 2) break;
             ui.SELECT_FIELD(ui.LAST_FIELD() - 1);
         } else if (ui.LAST_KEY() == CTRL_ENTER) {
-            ui.SELECT_FIELD(PROGRAM_SETUP_LAST);
-        } else if (ui.LAST_FIELD() == PROGRAM_SETUP_LAST) {
-            break;
+            ui.SELECT_FIELD(last);
+        } else if (ui.LAST_FIELD() == last) {
+            ui.CLOSE_SCREEN(window);
+            return true;
         } else if (ui.LAST_FIELD() == 1) {
-            ui.SELECT_FIELD(2); // Up on the first line: the input stays there
+            ui.SELECT_FIELD(2);
         }
     }
     ui.CLOSE_SCREEN(window);
-    return true;
+    return false;
 }
 
-// Window 2. False on Esc.
-bool ask_converters(frame::Program& p) {
-    ui::Ui& ui = p.ui;
-    ui::Screen window(conversion_setup_screen(p.cfg));
-    ui.OPEN_SCREEN(window);
-    auto& first = p.cfg.conv[0];
-    auto& second = p.cfg.conv[1];
+// The two converters every user is offered when their lines are blank.
+void default_converters(ConfigRecord& cfg) {
+    auto& first = cfg.conv[0];
+    auto& second = cfg.conv[1];
     if (first.NAME.blank()) {
         first.NAME = "LHA e";
         first.EXTN = "LZH";
@@ -66,26 +67,6 @@ bool ask_converters(frame::Program& p) {
         second.NAME = "PKUNPAK -e";
         second.EXTN = "ARC";
     }
-    ui.PLACE_CURSOR();
-    ui.SHOW_FIELDS();
-    ui.ALERT_KEYS();
-    ui.ALERT_KEYS(ESC);
-    ui.ALERT_KEYS(CTRL_ENTER);
-    for (;;) {
-        ui.ACCEPT_INPUT();
-        if (ui.LAST_KEY() == ESC) {
-            ui.CLOSE_SCREEN(window);
-            return false;
-        }
-        if (ui.LAST_KEY() == CTRL_ENTER)
-            ui.SELECT_FIELD(CONVERSION_SETUP_LAST);
-        else if (ui.LAST_FIELD() == CONVERSION_SETUP_LAST)
-            break;
-        else if (ui.LAST_FIELD() == 1)
-            ui.SELECT_FIELD(2);
-    }
-    ui.CLOSE_SCREEN(window);
-    return true;
 }
 
 // The fields setup owns go into record 1; the others keep what the file holds.
@@ -164,7 +145,7 @@ void SETUP(frame::Program& p) {
     const qix::FixedText<30> OLD_BAT_PATH = cfg.QIXPTH;
     if (cfg.QIXPTH.blank()) cfg.QIXPTH = here.substr(0, 3);
 
-    if (!ask_directories(p)) {
+    if (!work_window(p.ui, program_setup_screen(cfg), PROGRAM_SETUP_LAST, Escape::StepsBack)) {
         p.TMP_BAT_COUNT = 1;
         return;
     }
@@ -173,7 +154,9 @@ void SETUP(frame::Program& p) {
     end_with_backslash(cfg.ZPTH);
     end_with_backslash(cfg.QIXPTH);
 
-    if (!ask_converters(p)) return;
+    default_converters(cfg);
+    if (!work_window(p.ui, conversion_setup_screen(cfg), CONVERSION_SETUP_LAST, Escape::Leaves))
+        return;
     store_settings(p);
     if (!write_launcher(p)) return;
     remove_old_launcher(p, OLD_BAT_PATH);

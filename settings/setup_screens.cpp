@@ -3,6 +3,7 @@
 #include "frame/ui/look.h"
 
 #include <string>
+#include <string_view>
 
 namespace settings {
 
@@ -19,14 +20,23 @@ Entry field(int row, int col, int width, qix::TextRef var, int attrs) {
     return Entry{row, col, UNDER, EDITING, width, var, attrs, ""};
 }
 
+// A setup window of 22 rows: blue inside a frame of 21 rows drawn in frame_colour, the title
+// at column 26 in the window's colour, and a shadow of full blocks.
+ScreenDef setup_window(int cols, int row, int col, const char* help, int frame_colour,
+                       std::string_view title) {
+    ScreenDef s{Kind::Window, UNDER, 22, cols, row, col, help, {}};
+    auto& e = s.elements;
+    e.push_back(Fill{1, 1, 21, cols - 1, WINDOW});
+    append(e, frame_box(1, 1, 21, cols - 1, frame_colour, title, 26, true, WINDOW));
+    append(e, shadow(1, 1, 21, cols - 1, cp::FULL_BLOCK));
+    return s;
+}
+
 } // namespace
 
 ScreenDef program_setup_screen(ConfigRecord& cfg) {
-    ScreenDef s{Kind::Window, UNDER, 22, 65, 2, 9, "SETUP", {}};
+    ScreenDef s = setup_window(65, 2, 9, "SETUP", WINDOW, " Program Setup ");
     auto& e = s.elements;
-    e.push_back(Fill{2, 2, 19, 62, WINDOW});
-    append(e, frame_box(1, 1, 21, 64, WINDOW, " Program Setup ", 26));
-    append(e, shadow(1, 1, 21, 64, cp::FULL_BLOCK));
     e.push_back(Paint{2, 3, PROMPT, "Enter the full path where"});
     e.push_back(Paint{2, 29, PROMPT, "Korvel Zip Assistant is located..."});
     e.push_back(Paint{6, 6, PROMPT, "Enter the full path where PKZIP programs are located..."});
@@ -45,11 +55,9 @@ ScreenDef program_setup_screen(ConfigRecord& cfg) {
 }
 
 ScreenDef conversion_setup_screen(ConfigRecord& cfg) {
-    ScreenDef s{Kind::Window, UNDER, 22, 70, 1, 7, "SET2", {}};
+    // The frame is drawn in black cells.
+    ScreenDef s = setup_window(70, 1, 7, "SET2", 0x00, " Conversion Setup ");
     auto& e = s.elements;
-    e.push_back(Fill{1, 1, 21, 69, WINDOW});
-    append(e, frame_box(1, 1, 21, 69, 0x00, " Conversion Setup ", 26, true, WINDOW));
-    append(e, shadow(1, 1, 21, 69, cp::FULL_BLOCK));
     e.push_back(Paint{2, 3, PROMPT, "Enter the full path, filename, and needed parameters of the"});
     e.push_back(
         Paint{3, 3, PROMPT, "compression program. Enter the extension of the compressed files."});

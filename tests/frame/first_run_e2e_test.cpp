@@ -96,15 +96,8 @@ TEST_F(FirstRunE2E, SetupThenTheMainMenuThenTheEnd) {
     EXPECT_EQ(t.wait_exit(), 0);
     EXPECT_EQ(t.screen_text().find("K O R V E L"), std::string::npos) << t.screen_text();
 
-    settings::ConfigRecord expected;
-    expected.HPTH = "C:\\QIX\\QIX.HLP";
-    expected.ZPTH = "C:\\QIX\\";
-    expected.SAV_PTH = expected.TMPATH = "C:\\QIX\\";
-    expected.QIXPTH = "C:\\";
-    expected.conv[0] = {"LHA e", "LZH"};
-    expected.conv[1] = {"PKUNPAK -e", "ARC"};
     EXPECT_EQ(tree.read("c/QIX/QIXCFG.DAT"),
-              settings::file_prologue() + settings::encode(expected));
+              settings::file_prologue() + settings::encode(testkit::first_run_record("C:\\QIX\\")));
     EXPECT_EQ(tree.read("c/QIX.BAT"), testkit::launcher("C:\\QIX\\", "C:\\QIX\\"));
 }
 

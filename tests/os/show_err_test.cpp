@@ -97,6 +97,25 @@ TEST_F(ErrorBox, AnyKeyClosesIt) {
     }
 }
 
+TEST_F(ErrorBox, OpensWhereScreensWithoutAPositionGo) {
+    // Below and right of the text last written when it fits there; else above it, centred
+    // across, or ending at its column.
+    struct Case {
+        int row, col;
+        const char* text;
+        int top, left;
+    };
+    for (const Case& c :
+         {Case{10, 20, "ABCDE", 11, 25}, Case{23, 40, "ABCDE", 18, 17}, Case{3, 70, "XY", 4, 24}}) {
+        SCOPED_TRACE(testing::Message() << "text at " << c.row << "," << c.col);
+        ui.SHOW_TEXT(c.row, c.col, c.text);
+        console.keys({pc::key::ENTER});
+        os::SHOW_ERR(ui, fs);
+        EXPECT_EQ(corner(), std::make_pair(c.top, c.left));
+        ui.BLANK_AREA();
+    }
+}
+
 TEST(ErrorText, TheTableAndItsEdges) {
     struct Case {
         int code;

@@ -66,6 +66,19 @@ class ProgramTest : public ::testing::Test {
     }
 };
 
+// What a first run with Enter on every field stores, started in the directory `dir` of drive
+// C: (written with its backslash): the batch file goes to the drive's root.
+inline settings::ConfigRecord first_run_record(const std::string& dir) {
+    settings::ConfigRecord r;
+    r.HPTH = dir + "QIX.HLP";
+    r.ZPTH = dir;
+    r.SAV_PTH = r.TMPATH = dir;
+    r.QIXPTH = "C:\\";
+    r.conv[0] = {"LHA e", "LZH"};
+    r.conv[1] = {"PKUNPAK -e", "ARC"};
+    return r;
+}
+
 // The five launcher lines as the file holds them.
 inline std::string launcher(std::string_view tmp, std::string_view prog) {
     return "@ECHO OFF\r\nSET RUNTMP=" + std::string(tmp) +

@@ -3,7 +3,9 @@
 
 #include "pc/key_codes.h"
 #include "tests/settings/program_fixture.h"
+#include "tests/settings/screen_picture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -18,6 +20,11 @@ class Setup : public testkit::ProgramTest {
     void enter(int times) {
         for (int i = 0; i < times; ++i) console.keys({ENTER});
     }
+    // The screen as it stood when the keys ran out, and what it showed before setup.
+    std::function<pc::Cell(int, int)> seen() const {
+        return [this](int row, int col) { return console.at(row, col); };
+    }
+    static pc::Cell untouched(int row, int col) { return pc::TextScreen().get(row, col); }
     // Replaces the text of the field being edited and completes it.
     void retype(std::string_view text) {
         console.keys({CTRL_HOME});
@@ -38,13 +45,7 @@ TEST_F(Setup, FirstRunWithEnterOnEveryFieldTakesTheDefaults) {
     EXPECT_EQ(p.cfg.QIXPTH, "C:\\");
     EXPECT_EQ(p.CFG_FILE_NAME, "C:\\WORK\\QIXCFG.DAT");
 
-    settings::ConfigRecord expected;
-    expected.HPTH = "C:\\WORK\\QIX.HLP";
-    expected.ZPTH = "C:\\WORK\\";
-    expected.SAV_PTH = expected.TMPATH = "C:\\WORK\\";
-    expected.QIXPTH = "C:\\";
-    expected.conv[0] = {"LHA e", "LZH"};
-    expected.conv[1] = {"PKUNPAK -e", "ARC"};
+    const settings::ConfigRecord expected = testkit::first_run_record("C:\\WORK\\");
     EXPECT_EQ(stored("c/WORK/QIXCFG.DAT"), expected);
     EXPECT_EQ(p.cfg, expected);
     EXPECT_EQ(tree.read("c/QIX.BAT"), testkit::launcher("C:\\WORK\\", "C:\\WORK\\"));
@@ -200,87 +201,113 @@ TEST_F(Setup, BatchDirectoryThatCannotBeOpenedShowsTheErrorAndKeepsTheSettings) 
 
 TEST_F(Setup, ProgramSetupWindowCells) {
     ASSERT_FALSE(run(SETUP));
-    // The window's (row, col) is the screen's (row + 1, col + 8).
-    auto at = [&](int r, int c) { return console.at(r + 1, c + 8); };
-    auto text = [&](int r, int c, int n) { return console.text_at(r + 1, c + 8, n); };
-    EXPECT_EQ(at(1, 1), (pc::Cell{0xD5, 0x1F}));
-    EXPECT_EQ(at(1, 2), (pc::Cell{0xCD, 0x1F}));
-    EXPECT_EQ(text(1, 26, 15), " Program Setup ");
-    EXPECT_EQ(at(1, 26).attr, 0x1F);
-    EXPECT_EQ(at(1, 41), (pc::Cell{0xCD, 0x1F}));
-    EXPECT_EQ(at(1, 64), (pc::Cell{0xB8, 0x1F}));
-    EXPECT_EQ(at(2, 1), (pc::Cell{0xB3, 0x1F}));
-    EXPECT_EQ(at(20, 64), (pc::Cell{0xB3, 0x1F}));
-    EXPECT_EQ(at(21, 1), (pc::Cell{0xD4, 0x1F}));
-    EXPECT_EQ(at(21, 64), (pc::Cell{0xBE, 0x1F}));
-    EXPECT_EQ(at(3, 40), (pc::Cell{' ', 0x1F}));
-    for (int r = 2; r <= 21; ++r) EXPECT_EQ(at(r, 65), (pc::Cell{0xDB, 0x00})) << r;
-    for (int c = 3; c <= 65; ++c) EXPECT_EQ(at(22, c), (pc::Cell{0xDB, 0x00})) << c;
-    EXPECT_NE(at(1, 65).ch, 0xDB);
-    EXPECT_NE(at(22, 2).ch, 0xDB);
-    struct Prompt {
-        int row, col;
-        const char* text;
+    // 22 x 65 at screen row 2, column 9: the program directory being edited, the other
+    // fields in the window's colour.
+    const std::vector<std::string> glyphs = {
+        "{======================== Program Setup =======================}~",
+        "| Enter the full path where Korvel Zip Assistant is located... |@",
+        "|                                                              |@",
+        "|                 C:\\WORK                                      |@",
+        "|                                                              |@",
+        "|    Enter the full path where PKZIP programs are located...   |@",
+        "|                                                              |@",
+        "|                C:\\WORK                                       |@",
+        "|                                                              |@",
+        "|  Enter the full path where a temporary file may be placed... |@",
+        "|                                                              |@",
+        "|                C:\\WORK                                       |@",
+        "|                                                              |@",
+        "|      Enter the full path where QIX.BAT may be placed...      |@",
+        "|                                                              |@",
+        "|                C:\\                                           |@",
+        "|                                                              |@",
+        "|         Enter the viewer to be used to view files...         |@",
+        "|                                                              |@",
+        "|                                                              |@",
+        "[==============================================================]@",
+        "~~@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
     };
-    for (const Prompt& t :
-         {Prompt{2, 3, "Enter the full path where"},
-          Prompt{2, 29, "Korvel Zip Assistant is located..."},
-          Prompt{6, 6, "Enter the full path where PKZIP programs are located..."},
-          Prompt{10, 4, "Enter the full path where a temporary file may be placed..."},
-          Prompt{14, 8, "Enter the full path where QIX.BAT may be placed..."},
-          Prompt{18, 11, "Enter the viewer to be used to view files..."}}) {
-        const int n = static_cast<int>(std::string_view(t.text).size());
-        EXPECT_EQ(text(t.row, t.col, n), t.text);
-        EXPECT_EQ(at(t.row, t.col).attr, 0x1E) << t.text;
-    }
-    // The program directory is being edited; the others show in the window's colour.
-    EXPECT_EQ(text(4, 19, 28), "C:\\WORK" + std::string(21, ' '));
-    EXPECT_EQ(at(4, 19).attr, 0x30);
-    EXPECT_EQ(at(4, 46).attr, 0x30);
-    EXPECT_EQ(at(4, 47).attr, 0x1F);
-    for (int row : {8, 12}) {
-        EXPECT_EQ(text(row, 18, 30), "C:\\WORK" + std::string(23, ' '));
-        EXPECT_EQ(at(row, 18).attr, 0x1F);
-    }
-    EXPECT_EQ(text(16, 18, 4), "C:\\ ");
-    EXPECT_EQ(text(20, 18, 30), std::string(30, ' '));
+    const std::vector<std::string> colours = {
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW~",
+        "WWYYYYYYYYYYYYYYYYYYYYYYYYYWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWBBBBBBBBBBBBBBBBBBBBBBBBBBBBWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWK",
+        "~~KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+    };
+    testkit::expect_picture(seen(), 2, 9, glyphs, colours, untouched);
 }
 
 TEST_F(Setup, ConversionSetupWindowCells) {
     console.keys({CTRL_ENTER});
     ASSERT_FALSE(run(SETUP));
-    // The window's (row, col) is the screen's (row, col + 6).
-    auto at = [&](int r, int c) { return console.at(r, c + 6); };
-    auto text = [&](int r, int c, int n) { return console.text_at(r, c + 6, n); };
-    EXPECT_EQ(at(1, 1), (pc::Cell{0xD5, 0x00}));
-    EXPECT_EQ(at(1, 25), (pc::Cell{0xCD, 0x00}));
-    EXPECT_EQ(text(1, 26, 18), " Conversion Setup ");
-    EXPECT_EQ(at(1, 26).attr, 0x1F);
-    EXPECT_EQ(at(1, 44), (pc::Cell{0xCD, 0x00}));
-    EXPECT_EQ(at(1, 69), (pc::Cell{0xB8, 0x00}));
-    EXPECT_EQ(at(10, 1), (pc::Cell{0xB3, 0x00}));
-    EXPECT_EQ(at(10, 69), (pc::Cell{0xB3, 0x00}));
-    EXPECT_EQ(at(21, 1), (pc::Cell{0xD4, 0x00}));
-    EXPECT_EQ(at(21, 69), (pc::Cell{0xBE, 0x00}));
-    EXPECT_EQ(at(2, 2), (pc::Cell{' ', 0x1F}));
-    for (int r = 2; r <= 21; ++r) EXPECT_EQ(at(r, 70), (pc::Cell{0xDB, 0x00})) << r;
-    for (int c = 3; c <= 70; ++c) EXPECT_EQ(at(22, c), (pc::Cell{0xDB, 0x00})) << c;
-    EXPECT_EQ(text(2, 3, 59), "Enter the full path, filename, and needed parameters of the");
-    EXPECT_EQ(text(3, 3, 65), "compression program. Enter the extension of the compressed files.");
-    EXPECT_EQ(at(3, 3).attr, 0x1E);
-    for (int k = 1; k <= 8; ++k) {
-        EXPECT_EQ(text(3 + 2 * k, 10, 10), "Program #" + std::to_string(k));
-        EXPECT_EQ(text(4 + 2 * k, 10, 6), "Ext #" + std::to_string(k));
-        EXPECT_EQ(at(4 + 2 * k, 10).attr, 0x1E);
-    }
-    EXPECT_EQ(text(5, 22, 40), "LHA e" + std::string(35, ' '));
-    EXPECT_EQ(at(5, 22).attr, 0x30);
-    EXPECT_EQ(at(5, 61).attr, 0x30);
-    EXPECT_EQ(text(6, 22, 3), "LZH");
-    EXPECT_EQ(at(6, 22).attr, 0x1F);
-    EXPECT_EQ(text(7, 22, 10), "PKUNPAK -e");
-    EXPECT_EQ(text(8, 22, 3), "ARC");
-    EXPECT_EQ(text(9, 22, 40), std::string(40, ' '));
+    // 22 x 70 at screen row 1, column 7, its frame in black cells: the first program being
+    // edited, the two defaults filled in.
+    const std::vector<std::string> glyphs = {
+        "{======================== Conversion Setup =========================}~",
+        "| Enter the full path, filename, and needed parameters of the       |@",
+        "| compression program. Enter the extension of the compressed files. |@",
+        "|                                                                   |@",
+        "|        Program #1  LHA e                                          |@",
+        "|        Ext #1      LZH                                            |@",
+        "|        Program #2  PKUNPAK -e                                     |@",
+        "|        Ext #2      ARC                                            |@",
+        "|        Program #3                                                 |@",
+        "|        Ext #3                                                     |@",
+        "|        Program #4                                                 |@",
+        "|        Ext #4                                                     |@",
+        "|        Program #5                                                 |@",
+        "|        Ext #5                                                     |@",
+        "|        Program #6                                                 |@",
+        "|        Ext #6                                                     |@",
+        "|        Program #7                                                 |@",
+        "|        Ext #7                                                     |@",
+        "|        Program #8                                                 |@",
+        "|        Ext #8                                                     |@",
+        "[===================================================================]@",
+        "~~@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
+    };
+    const std::vector<std::string> colours = {
+        "KKKKKKKKKKKKKKKKKKKKKKKKKWWWWWWWWWWWWWWWWWWKKKKKKKKKKKKKKKKKKKKKKKKKK~",
+        "KWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWWWWWWWKK",
+        "KWYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYWKK",
+        "KWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KWWWWWWWWYYYYYYWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWKK",
+        "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+        "~~KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
+    };
+    testkit::expect_picture(seen(), 1, 7, glyphs, colours, untouched);
 }
 
 TEST_F(Setup, ConverterNamesKeepTheirLetterCaseAndExtensionsTurnUpper) {

@@ -7,9 +7,9 @@ namespace frame {
 namespace {
 
 using namespace ui;
+using colour::BAR;
+using colour::WINDOW;
 
-constexpr int WINDOW = 0x1F;
-constexpr int BAR = 0x30;
 constexpr int KEY = 0x0D;
 constexpr int MEANING = 0x0F;
 constexpr int GREY = 0x07;

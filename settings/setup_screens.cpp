@@ -10,14 +10,13 @@ namespace settings {
 namespace {
 
 using namespace ui;
+using colour::PROMPT;
+using colour::WINDOW;
 
-constexpr int WINDOW = 0x1F;
-constexpr int PROMPT = 0x1E;
-constexpr int EDITING = 0x30;
 constexpr int PATH_FIELD = entry::REQUIRED | entry::UPPER | entry::LEFT_JUSTIFY;
 
 Entry field(int row, int col, int width, qix::TextRef var, int attrs) {
-    return Entry{row, col, UNDER, EDITING, width, var, attrs, ""};
+    return Entry{row, col, UNDER, colour::BAR, width, var, attrs, ""};
 }
 
 // A setup window of 22 rows: blue inside a frame of 21 rows drawn in frame_colour, the title
@@ -56,7 +55,7 @@ ScreenDef program_setup_screen(ConfigRecord& cfg) {
 
 ScreenDef conversion_setup_screen(ConfigRecord& cfg) {
     // The frame is drawn in black cells.
-    ScreenDef s = setup_window(70, 1, 7, "SET2", 0x00, " Conversion Setup ");
+    ScreenDef s = setup_window(70, 1, 7, "SET2", colour::SHADOW, " Conversion Setup ");
     auto& e = s.elements;
     e.push_back(Paint{2, 3, PROMPT, "Enter the full path, filename, and needed parameters of the"});
     e.push_back(

@@ -10,6 +10,14 @@
 
 namespace ui {
 
+// The colours of the system's windows.
+namespace colour {
+constexpr int WINDOW = 0x1F; // white on blue
+constexpr int PROMPT = 0x1E; // yellow on blue
+constexpr int BAR = 0x30;    // black on cyan: the selection bar and a field being edited
+constexpr int SHADOW = 0x00; // black cells
+} // namespace colour
+
 // A frame on rows [row, row+rows) and columns [col, col+cols), the title painted at
 // title_col of the top line (with the cells under it skipped in the border). With bottom
 // false the sides run to the last row and no bottom border is drawn.

@@ -133,4 +133,15 @@ TEST_F(MainMenu, LetterMovesTheBarAndEveryReopeningStartsOnTheFirstItem) {
     }
 }
 
+TEST_F(MainMenu, F1ShowsTheMenusTopicFromTheHelpFileTheSettingsName) {
+    settings::ConfigRecord r;
+    r.SAV_PTH = "C:\\WORK\\";
+    r.HPTH = "C:\\WORK\\QIX.HLP";
+    store("c/WORK/QIXCFG.DAT", r);
+    help_for({"MMENU"});
+    console.keys({DOWN, F1});
+    ASSERT_FALSE(run(frame::PRODX));
+    EXPECT_TRUE(shows("help of MMENU"));
+}
+
 } // namespace

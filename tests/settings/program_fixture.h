@@ -10,6 +10,7 @@
 #include "tests/testkit/temp_tree.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,21 @@ class ProgramTest : public ::testing::Test {
         } catch (const pc::OutOfKeys&) {
             return false;
         }
+    }
+
+    // Names a help file that holds a line "help of <topic>" for each of the given topics,
+    // whatever name it is asked for by.
+    void help_for(std::initializer_list<const char*> topics) {
+        std::string file;
+        for (const char* t : topics)
+            file += std::string("@") + t + " " + t + "\nhelp of " + t + "\n";
+        p.ui.set_help_reader([file](const std::string&) { return file; });
+    }
+    // Whether the screen as it stood when the keys ran out shows the text.
+    bool shows(std::string_view text) const {
+        for (int row = 1; row <= pc::ROWS; ++row)
+            if (console.text_at(row, 1, pc::COLS).find(text) != std::string::npos) return true;
+        return false;
     }
 
     // A settings file holding the record, at a path relative to the tree.

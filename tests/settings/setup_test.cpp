@@ -310,6 +310,24 @@ TEST_F(Setup, ConversionSetupWindowCells) {
     testkit::expect_picture(seen(), 1, 7, glyphs, colours, untouched);
 }
 
+TEST_F(Setup, F1ShowsEachWindowsOwnTopic) {
+    help_for({"SETUP", "SET2"});
+    p.ui.SET_HELP_FILE("QIX.HLP");
+    struct Case {
+        std::vector<int> keys;
+        const char* topic;
+    };
+    for (const Case& c : {Case{{F1}, "SETUP"}, Case{{DOWN, DOWN, DOWN, F1}, "SETUP"},
+                          Case{{CTRL_ENTER, F1}, "SET2"}, Case{{CTRL_ENTER, DOWN, F1}, "SET2"}}) {
+        SCOPED_TRACE(testing::Message() << c.topic << " after " << c.keys.size() - 1 << " keys");
+        p.cfg = {};
+        console.seen.reset();
+        for (int key : c.keys) console.keys({key});
+        ASSERT_FALSE(run(SETUP));
+        EXPECT_TRUE(shows(std::string("help of ") + c.topic));
+    }
+}
+
 TEST_F(Setup, ConverterNamesKeepTheirLetterCaseAndExtensionsTurnUpper) {
     console.keys({CTRL_ENTER});
     console.keys({ENTER, ENTER, ENTER, ENTER}); // past the two defaults

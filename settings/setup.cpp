@@ -7,6 +7,7 @@
 #include "settings/setup_screens.h"
 
 #include <utility>
+#include <variant>
 
 namespace settings {
 
@@ -27,8 +28,22 @@ template <std::size_t N> void end_with_backslash(qix::FixedText<N>& dir) {
 // directories), or leave from any line (the converters).
 enum class Escape { StepsBack, Leaves };
 
-// Works a setup window until its last placeholder is reached (true) or the user leaves it
-// with Esc (false). Up on the first line keeps the input there.
+// The number of the first required line that is blank, or 0 (the windows' fields are entries
+// and placeholders). Ctrl-Enter and Esc store the line being edited as it stands, blank or
+// not, so completing the window checks them all.
+int first_blank_required(const ui::ScreenDef& def) {
+    int number = 0;
+    for (const ui::Element& el : def.elements) {
+        const ui::Entry* e = std::get_if<ui::Entry>(&el);
+        if (!e && !std::holds_alternative<ui::Placeholder>(el)) continue;
+        ++number;
+        if (e && (e->attrs & ui::entry::REQUIRED) && e->var.clipped().empty()) return number;
+    }
+    return 0;
+}
+
+// Works a setup window until its last placeholder is reached with every required line filled
+// (true) or the user leaves it with Esc (false). Up on the first line keeps the input there.
 bool work_window(ui::Ui& ui, ui::ScreenDef def, int last, Escape escape) {
     ui::Screen window(std::move(def));
     ui.OPEN_SCREEN(window);
@@ -45,8 +60,12 @@ bool work_window(ui::Ui& ui, ui::ScreenDef def, int last, Escape escape) {
         } else if (ui.LAST_KEY() == CTRL_ENTER) {
             ui.SELECT_FIELD(last);
         } else if (ui.LAST_FIELD() == last) {
-            ui.CLOSE_SCREEN(window);
-            return true;
+            const int blank = first_blank_required(window.def());
+            if (blank == 0) {
+                ui.CLOSE_SCREEN(window);
+                return true;
+            }
+            ui.SELECT_FIELD(blank);
         } else if (ui.LAST_FIELD() == 1) {
             ui.SELECT_FIELD(2);
         }

@@ -86,6 +86,31 @@ TEST_F(Setup, TypedDirectoriesEndInABackslashExceptADriveRoot) {
     }
 }
 
+TEST_F(Setup, ARequiredDirectoryBlankedBeforeCtrlEnterIsAskedForAgain) {
+    tree.dir("c/QIX");
+    tree.dir("c/BIN"); // the batch file goes there
+    using Dir = qix::FixedText<30> settings::ConfigRecord::*;
+    struct Case {
+        int enters; // before the line is blanked
+        Dir field;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : {Case{0, &settings::ConfigRecord::SAV_PTH, "C:\\QIX", "C:\\QIX\\"},
+                          Case{2, &settings::ConfigRecord::TMPATH, "C:\\TMP", "C:\\TMP\\"},
+                          Case{3, &settings::ConfigRecord::QIXPTH, "C:\\BIN", "C:\\BIN\\"}}) {
+        SCOPED_TRACE(c.typed);
+        p.cfg = {};
+        enter(c.enters);
+        console.keys({CTRL_HOME, CTRL_ENTER});
+        console.type(c.typed); // the window stays, the input back on the blank line
+        console.keys({CTRL_ENTER, CTRL_ENTER});
+        ASSERT_TRUE(run(SETUP));
+        EXPECT_EQ(console.keys_left(), 0);
+        EXPECT_EQ((p.cfg.*c.field).str(), c.kept);
+    }
+}
+
 TEST_F(Setup, LongProgramDirectoryCutsTheHelpPath) {
     const std::string dir = "C:\\ABCDEFGH\\IJKLMNOP\\QRSTUVW"; // 28 characters, the most
     ASSERT_EQ(dir.size(), 28u);
@@ -155,6 +180,13 @@ TEST_F(Setup, StoresOnlyItsOwnFields) {
     EXPECT_EQ(now.SORT, 3);
     EXPECT_EQ(now.HPTH, "C:\\WORK\\QIX.HLP");
     EXPECT_EQ(p.cfg.OPT, "PKZIP -a");
+}
+
+TEST_F(Setup, ADamagedSettingsFileIsWrittenAfresh) {
+    tree.file("c/WORK/QIXCFG.DAT", "not a settings file");
+    console.keys({CTRL_ENTER, CTRL_ENTER});
+    ASSERT_TRUE(run(SETUP));
+    EXPECT_EQ(stored("c/WORK/QIXCFG.DAT"), testkit::first_run_record("C:\\WORK\\"));
 }
 
 TEST_F(Setup, MovingTheBatchFileDeletesTheOldOne) {

@@ -2,6 +2,7 @@
 
 #include "archivers/common/archive_name.h"
 #include "archivers/common/archive_work.h"
+#include "archivers/common/dos_program.h"
 #include "archivers/common/file_specs.h"
 #include "archivers/common/listing.h"
 #include "archivers/common/notes.h"
@@ -58,22 +59,9 @@ void print_comment(const archivers::ZipDirectory& dir) {
 } // namespace
 
 int run(const std::string& tail, dos::FileSystem& fs) {
-    std::string bad;
-    const auto parsed = archivers::parse_tail(tail, grammar(), bad);
-    if (!parsed) {
-        std::printf("PKUNZIP: unknown switch %s\n", bad.c_str());
-        return archivers::BAD_PARAMETERS;
-    }
-    const CommandTail& t = *parsed;
-    if (has(t, '^')) std::printf("PKUNZIP%s\n", tail.c_str());
-    if (has(t, 'l')) {
-        std::fputs(archivers::LICENCE, stdout);
-        return 0;
-    }
-    if (has(t, 'h') || t.words.empty()) {
-        std::fputs(archivers::PKUNZIP_HELP, stdout);
-        return 0;
-    }
+    auto opened = archivers::open_command({"PKUNZIP", archivers::PKUNZIP_HELP}, tail, grammar());
+    if (const int* answered = std::get_if<int>(&opened)) return *answered;
+    const CommandTail& t = std::get<CommandTail>(opened);
     if (has(t, '$')) archivers::note("volume labels are not restored");
 
     Request r;

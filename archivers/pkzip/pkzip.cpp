@@ -1,6 +1,7 @@
 #include "archivers/pkzip/pkzip.h"
 
 #include "archivers/common/archive_name.h"
+#include "archivers/common/dos_program.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/texts.h"
 
@@ -75,22 +76,9 @@ bool has(const CommandTail& t, char letter) {
 } // namespace
 
 int run(const std::string& tail, dos::FileSystem& fs) {
-    std::string bad;
-    const auto parsed = archivers::parse_tail(tail, grammar(), bad);
-    if (!parsed) {
-        std::printf("PKZIP: unknown switch %s\n", bad.c_str());
-        return archivers::BAD_PARAMETERS;
-    }
-    const CommandTail& t = *parsed;
-    if (has(t, '^')) std::printf("PKZIP%s\n", tail.c_str());
-    if (has(t, 'l')) {
-        std::fputs(archivers::LICENCE, stdout);
-        return 0;
-    }
-    if (has(t, 'h') || t.words.empty()) {
-        std::fputs(archivers::PKZIP_HELP, stdout);
-        return 0;
-    }
+    auto opened = archivers::open_command({"PKZIP", archivers::PKZIP_HELP}, tail, grammar());
+    if (const int* answered = std::get_if<int>(&opened)) return *answered;
+    const CommandTail& t = std::get<CommandTail>(opened);
     note_unavailable(t);
     const std::string archive_name = archivers::with_zip_extension(t.words.front());
     const bool reading = has(t, 'v') || has(t, 'd');

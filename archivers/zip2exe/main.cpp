@@ -2,11 +2,10 @@
 // unzipsfx's stub followed by the archive, with the archive's offsets adjusted by zip -A.
 #include "archivers/common/archive_name.h"
 #include "archivers/common/archive_work.h"
-#include "archivers/common/dos_view.h"
+#include "archivers/common/dos_program.h"
 #include "archivers/common/spawn.h"
 #include "archivers/common/switches.h"
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,12 +53,12 @@ int make_self_extracting(dos::FileSystem& fs, const std::string& name) {
 } // namespace
 
 int main() {
-    std::signal(SIGPIPE, SIG_IGN);
-    archivers::DosStart start = archivers::dos_start();
-    const auto words = archivers::split_words(start.tail);
-    if (words.empty()) {
-        std::printf("Usage: ZIP2EXE zipfile\n");
-        return archivers::BAD_PARAMETERS;
-    }
-    return make_self_extracting(*start.fs, words.front());
+    return archivers::dos_main([](const std::string& tail, dos::FileSystem& fs) {
+        const auto words = archivers::split_words(tail);
+        if (words.empty()) {
+            std::printf("Usage: ZIP2EXE zipfile\n");
+            return archivers::BAD_PARAMETERS;
+        }
+        return make_self_extracting(fs, words.front());
+    });
 }

@@ -111,6 +111,34 @@ TEST_F(Setup, ARequiredDirectoryBlankedBeforeCtrlEnterIsAskedForAgain) {
     }
 }
 
+TEST_F(Setup, EveryLineKeepsItsWidthLetterCaseAndJustification) {
+    // A leading blank and more letters than any line holds, typed on the five lines of
+    // window 1 and the first two of window 2.
+    const std::string letters(45, 'q');
+    for (int line = 0; line < 5 + 2; ++line) {
+        console.keys({CTRL_HOME});
+        console.type(" " + letters);
+        console.keys({ENTER});
+    }
+    console.keys({CTRL_ENTER, ENTER}); // the batch directory does not exist: the error box
+    ASSERT_TRUE(run(SETUP));
+    const std::string upper(45, 'Q');
+    struct Line {
+        const char* name;
+        std::string value;
+        std::string kept;
+    };
+    const settings::ConfigRecord& c = p.cfg;
+    for (const Line& l : {Line{"program", c.SAV_PTH.str(), upper.substr(0, 27) + "\\"},
+                          Line{"zip", c.ZPTH.str(), upper.substr(0, 29) + "\\"},
+                          Line{"temporary", c.TMPATH.str(), upper.substr(0, 29) + "\\"},
+                          Line{"batch", c.QIXPTH.str(), upper.substr(0, 29) + "\\"},
+                          Line{"viewer", c.VIEWER.str(), upper.substr(0, 29)},
+                          Line{"program #1", c.conv[0].NAME.str(), letters.substr(0, 39)},
+                          Line{"ext #1", c.conv[0].EXTN.str(), upper.substr(0, 2)}})
+        EXPECT_EQ(l.value, l.kept) << l.name;
+}
+
 TEST_F(Setup, LongProgramDirectoryCutsTheHelpPath) {
     const std::string dir = "C:\\ABCDEFGH\\IJKLMNOP\\QRSTUVW"; // 28 characters, the most
     ASSERT_EQ(dir.size(), 28u);

@@ -178,6 +178,20 @@ TEST_F(StartUp, SetupLeftWithEscapeReturnsToTheMainMenu) {
     EXPECT_EQ(fs.current_dir(), "C:\\WORK");
 }
 
+TEST_F(StartUp, TheMainMenuStartsAFreshCommandAndEndsTheRunOnEscape) {
+    tree.file("c/WORK/QIXTMP1.BAT", "X.TXT\r\n"); // not made in this run of the menu
+    p.CMD_LINE = "PKZIP -^ OLD.ZIP";
+    p.BROWSE_SPEC = "*.TXT";
+    p.TMP_BAT_COUNT = 1;
+    console.keys({ESC});
+    ASSERT_TRUE(run(frame::MMENU));
+    EXPECT_TRUE(p.CMD_LINE.blank());
+    EXPECT_EQ(p.BROWSE_SPEC, "*.*");
+    EXPECT_EQ(p.TMP_BAT_COUNT, 0);
+    EXPECT_EQ(p.CUR_OPTION, frame::LEAVING_PROGRAM);
+    EXPECT_TRUE(tree.exists("c/WORK/QIXTMP1.BAT"));
+}
+
 TEST_F(StartUp, EndDeletesTheRunsListFilesFromTheCurrentDirectoryOnly) {
     for (const char* name : {"QIXTMP1.BAT", "QIXTMP2.BAT", "QIXTMP3.BAT", "QIXTMP4.BAT"})
         tree.file(std::string("c/WORK/") + name, "X.TXT\r\n");

@@ -144,4 +144,21 @@ TEST_F(MainMenu, F1ShowsTheMenusTopicFromTheHelpFileTheSettingsName) {
     EXPECT_TRUE(shows("help of MMENU"));
 }
 
+TEST_F(MainMenu, AChosenItemRunsWithTheWindowClosed) {
+    struct Case {
+        int letter;
+        const char* shown; // by the procedure of the item
+    };
+    for (const Case& c : {Case{'c', "Zip Option Menu"}, Case{'d', "Unzip Option Menu"},
+                          Case{'s', " Program Setup "}}) {
+        SCOPED_TRACE(c.shown);
+        console.seen.reset();
+        console.keys({c.letter, ENTER});
+        ASSERT_FALSE(run(frame::PRODX));
+        EXPECT_TRUE(shows(c.shown));
+        EXPECT_FALSE(shows("K O R V E L"));
+        EXPECT_FALSE(shows("Select Option"));
+    }
+}
+
 } // namespace

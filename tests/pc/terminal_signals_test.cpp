@@ -117,6 +117,9 @@ TEST(TerminalSignals, SuspendLeavesAndResumeEntersAgain) {
     ASSERT_GE(pty.master, 0);
     const pid_t pid = fork();
     if (pid == 0) {
+        // A group of its own under this one: the kernel ignores SIGTSTP in an orphaned group,
+        // which the test's own group may be when run without job control.
+        setpgid(0, 0);
         termios shell{};
         tcgetattr(pty.slave, &shell);
         const termios raw = raw_of(shell);

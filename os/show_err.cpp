@@ -32,6 +32,8 @@ ui::ScreenDef error_box(qix::TextRef message) {
                 ui::Paint{2, 2, BOX_COLOUR, side, 3},
                 ui::TextField{3, 6, BOX_COLOUR, MESSAGE_WIDTH, message},
                 ui::Paint{5, 2, BOX_COLOUR, ui::rep(UPPER_HALF, 45)},
+                // Takes the key that closes the box; F1 on the way shows the topic ERR.
+                ui::List{3, 6, 1, MESSAGE_WIDTH, ""},
             },
     };
 }
@@ -49,7 +51,7 @@ void show_error_box(ui::Ui& ui, std::string_view text) {
     ui::Screen box(error_box(message.ref()));
     ui.OPEN_SCREEN(box);
     ui.BEEP();
-    ui.WAIT_KEY();
+    ui.ACCEPT_INPUT();
     ui.CLOSE_SCREEN(box);
 }
 

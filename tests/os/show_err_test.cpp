@@ -97,6 +97,19 @@ TEST_F(ErrorBox, AnyKeyClosesIt) {
     }
 }
 
+TEST_F(ErrorBox, F1ShowsTheErrorHelpAndTheNextKeyCloses) {
+    tree.file("QIX.HLP", "@ERR Error Message\nWhat went wrong, and what to do.\n");
+    ui.set_help_reader([&](const std::string& name) { return fs.read_file(name); });
+    ui.SET_HELP_FILE("C:\\QIX.HLP");
+    fs.set_error(5);
+    // The help window stays open on 'x' (a message window would close on it); Esc closes it.
+    console.keys({pc::key::F1, 'x', pc::key::ESC, pc::key::ENTER, 'z'});
+    os::SHOW_ERR(ui, fs);
+    EXPECT_EQ(console.keys_left(), 1);
+    EXPECT_EQ(ui.current(), nullptr);
+    expect_box(centred("ACCESS DENIED")); // the help window restored what it covered
+}
+
 TEST_F(ErrorBox, OpensWhereScreensWithoutAPositionGo) {
     // Below and right of the text last written when it fits there; else above it, centred
     // across, or ending at its column.

@@ -40,7 +40,7 @@ int CD(CommandContext& ctx, std::string_view tail) {
     if (is_drive_word(dir)) {
         const char drive = upper_437(dir[0]);
         if (!fs.drives().contains(drive)) {
-            ctx.say("Invalid drive specification");
+            ctx.say("Invalid drive");
             return 1;
         }
         ctx.say(fs.current_dir_of(drive));
@@ -51,7 +51,7 @@ int CD(CommandContext& ctx, std::string_view tail) {
     const int error = fs.error();
     if (fs.current_drive() != current) fs.change_drive(current);
     if (error == err::NONE) return 0;
-    ctx.say(error == err::INVALID_DRIVE ? "Invalid drive specification" : "Invalid directory");
+    ctx.say(error == err::INVALID_DRIVE ? "Invalid drive" : "Invalid directory");
     return 1;
 }
 

@@ -154,7 +154,7 @@ int CommandInterpreter::run_command(std::string_view text, Handles io, bool alon
     if (is_drive_word(word.name) && trim_blanks(word.tail).empty()) {
         fs_.change_drive(upper_437(word.name[0]));
         if (fs_.error() == err::NONE) return 0;
-        ctx.say("Invalid drive specification");
+        ctx.say("Invalid drive");
         return 1;
     }
     if (const auto builtin = match_builtin(word)) return builtin->run(ctx, builtin->tail);

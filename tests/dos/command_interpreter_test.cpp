@@ -165,8 +165,8 @@ TEST_F(Interpreter, CdAndDriveLettersChangeTheDosState) {
     // The interpreter reports on the screen; the program's last-error code stays as it was.
     EXPECT_EQ(fs.error(), dos::err::NONE);
     EXPECT_EQ(fs.current_dir(), "E:\\X");
-    EXPECT_EQ(run("Q:"), "Invalid drive specification\r\n");
-    EXPECT_EQ(run("CD Q:\\"), "Invalid drive specification\r\n");
+    EXPECT_EQ(run("Q:"), "Invalid drive\r\n");
+    EXPECT_EQ(run("CD Q:\\"), "Invalid drive\r\n");
     EXPECT_EQ(fs.current_dir(), "E:\\X");
 }
 

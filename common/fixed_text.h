@@ -68,7 +68,8 @@ template <std::size_t N> class FixedText {
     // Characters from..from+count-1 (1-based), padding included, cut at the width.
     std::string_view sub(int from, int count) const {
         if (from < 1 || from > width || count <= 0) return {};
-        return padded().substr(from - 1, static_cast<std::size_t>(std::min(count, width - from + 1)));
+        return padded().substr(from - 1,
+                               static_cast<std::size_t>(std::min(count, width - from + 1)));
     }
     bool contains(std::string_view s) const { return padded().find(s) != std::string_view::npos; }
 

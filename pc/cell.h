@@ -18,6 +18,8 @@ struct Cell {
 constexpr std::uint8_t attribute(int fg, int bg) {
     return static_cast<std::uint8_t>(((bg & 0x0F) << 4) | (fg & 0x0F));
 }
-constexpr bool blinks(std::uint8_t attr) { return (attr & 0x80) != 0; }
+constexpr bool blinks(std::uint8_t attr) {
+    return (attr & 0x80) != 0;
+}
 
 } // namespace pc

@@ -40,7 +40,9 @@ constexpr int CTRL_F1 = 2561;
 constexpr int ALT_F1 = 3073;
 
 // F-keys with modifiers follow the same steps: Shift +1536, Ctrl +512, Alt +1024 from F1..F10.
-constexpr int fkey(int n) { return F1 + n - 1; }
+constexpr int fkey(int n) {
+    return F1 + n - 1;
+}
 constexpr int CTRL_FKEY = CTRL_F1 - F1;
 constexpr int ALT_FKEY = ALT_F1 - F1;
 constexpr int SHIFT_FKEY = SHIFT_F1 - F1;

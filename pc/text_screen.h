@@ -21,9 +21,7 @@ class TextScreen {
     TextScreen() { clear(Cell{}); }
 
     // 1-based positions; writes outside the screen are dropped, reads give a blank cell.
-    Cell get(int row, int col) const {
-        return inside(row, col) ? cells_[index(row, col)] : Cell{};
-    }
+    Cell get(int row, int col) const { return inside(row, col) ? cells_[index(row, col)] : Cell{}; }
     void put(int row, int col, Cell c) {
         if (!inside(row, col)) return;
         cells_[index(row, col)] = c;
@@ -51,7 +49,9 @@ class TextScreen {
     Cursor& cursor() { return cursor_; }
     const Cursor& cursor() const { return cursor_; }
 
-    static bool inside(int row, int col) { return row >= 1 && row <= ROWS && col >= 1 && col <= COLS; }
+    static bool inside(int row, int col) {
+        return row >= 1 && row <= ROWS && col >= 1 && col <= COLS;
+    }
 
   private:
     static int index(int row, int col) { return (row - 1) * COLS + (col - 1); }

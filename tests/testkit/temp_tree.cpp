@@ -19,8 +19,8 @@ TempTree::TempTree() {
 TempTree::~TempTree() {
     std::error_code ec;
     // Tests may leave read-only files and directories behind.
-    for (auto it = fs::recursive_directory_iterator(root_, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(root_, ec);
+         it != fs::recursive_directory_iterator(); it.increment(ec))
         fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
     fs::remove_all(root_, ec);
 }
@@ -28,7 +28,8 @@ TempTree::~TempTree() {
 std::string TempTree::file(std::string_view rel, std::string_view bytes) {
     const fs::path p = fs::path(root_) / rel;
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return p.string();
 }
 
@@ -45,6 +46,8 @@ std::string TempTree::read(std::string_view rel) const {
     return s.str();
 }
 
-bool TempTree::exists(std::string_view rel) const { return fs::exists(fs::path(root_) / rel); }
+bool TempTree::exists(std::string_view rel) const {
+    return fs::exists(fs::path(root_) / rel);
+}
 
 } // namespace testkit

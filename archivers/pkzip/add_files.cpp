@@ -1,5 +1,6 @@
 #include "archivers/common/archive_name.h"
 #include "archivers/common/archive_work.h"
+#include "archivers/common/crc32.h"
 #include "archivers/common/file_specs.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
@@ -143,14 +144,22 @@ int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o
     return result;
 }
 
-// Files that are in the written and tested archive, and only those, leave the disk.
+// A moved file leaves the disk only when the written and tested archive holds this very file
+// (its name, size and CRC): one skipped as older than the archive's copy stays.
 void remove_moved(const std::vector<archivers::PickedFile>& files, const std::string& archive) {
     const auto dir = archivers::read_zip_directory(archive);
     if (!dir) return;
-    std::set<std::string> stored;
-    for (const auto& m : dir->members) stored.insert(m.name);
-    for (const auto& f : files)
-        if (stored.count(f.member)) ::unlink(f.host.c_str());
+    std::map<std::string, const archivers::Member*> stored;
+    for (const auto& m : dir->members) stored[m.name] = &m;
+    for (const auto& f : files) {
+        const auto m = stored.find(f.member);
+        if (m == stored.end()) continue;
+        struct stat st {};
+        if (::stat(f.host.c_str(), &st) != 0 ||
+            static_cast<std::uint64_t>(st.st_size) != m->second->size)
+            continue;
+        if (archivers::file_crc32(f.host) == m->second->crc) ::unlink(f.host.c_str());
+    }
 }
 
 } // namespace

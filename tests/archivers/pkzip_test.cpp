@@ -59,6 +59,15 @@ TEST(Pkzip, MoveRemovesTheSourcesOnlyAfterTheArchiveTestsGood) {
     EXPECT_FALSE(d.tree.exists("work/a.txt"));
     EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt"}));
 
+    // Moving while updating: a file older than the archive's copy is not in the archive, so
+    // it stays; a newer one goes in and leaves the disk.
+    d.tree.file("work/a.txt", "older copy");
+    d.age("work/a.txt", 10);
+    d.tree.file("work/c.txt", "three");
+    EXPECT_EQ(d.pkzip(" -mu A a.txt c.txt").status, 0);
+    EXPECT_EQ(d.tree.read("work/a.txt"), "older copy");
+    EXPECT_FALSE(d.tree.exists("work/c.txt"));
+
     // A damaged archive cannot be updated: the run fails and nothing is lost.
     d.tree.file("work/BAD.ZIP", "this is not an archive");
     EXPECT_NE(d.pkzip(" -m BAD b.txt").status, 0);

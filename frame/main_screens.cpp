@@ -8,10 +8,10 @@ namespace {
 
 using namespace ui;
 using colour::BAR;
+using colour::LEGEND_KEY;
+using colour::LEGEND_WORD;
 using colour::WINDOW;
 
-constexpr int KEY = 0x0D;
-constexpr int MEANING = 0x0F;
 constexpr int GREY = 0x07;
 
 std::string shade(int cols) {
@@ -21,7 +21,7 @@ std::string shade(int cols) {
 } // namespace
 
 ScreenDef background_screen() {
-    ScreenDef s{Kind::Plain, 0x01, 0, 0, 0, 0, "", {}};
+    ScreenDef s{Kind::Plain, colour::BACKGROUND, 0, 0, 0, 0, "", {}};
     auto& e = s.elements;
     e.push_back(Paint{1, 1, UNDER, shade(80), 19});
     e.push_back(Paint{20, 1, UNDER, shade(16), 3});
@@ -43,16 +43,16 @@ ScreenDef main_menu_screen() {
     e.push_back(Fill{10, 21, 5, 21, WINDOW});
     append(e, frame_box(9, 20, 7, 23, WINDOW));
     append(e, shadow(9, 20, 7, 23, cp::DARK_SHADE));
-    e.push_back(Paint{24, 1, MEANING, rep(' ', 64)});
-    e.push_back(Paint{24, 1, KEY, std::string(1, cp::ARROW_DOWN)});
-    e.push_back(Paint{24, 3, KEY, std::string(1, cp::ARROW_UP)});
-    e.push_back(Paint{24, 6, MEANING, "Move"});
-    e.push_back(Paint{24, 15, KEY, "Enter"});
-    e.push_back(Paint{24, 22, MEANING, "Select Option"});
-    e.push_back(Paint{24, 40, KEY, "Escape"});
-    e.push_back(Paint{24, 48, MEANING, "Quit"});
-    e.push_back(Paint{24, 57, KEY, "F1"});
-    e.push_back(Paint{24, 61, MEANING, "Help"});
+    e.push_back(Paint{24, 1, LEGEND_WORD, rep(' ', 64)});
+    e.push_back(Paint{24, 1, LEGEND_KEY, std::string(1, cp::ARROW_DOWN)});
+    e.push_back(Paint{24, 3, LEGEND_KEY, std::string(1, cp::ARROW_UP)});
+    e.push_back(Paint{24, 6, LEGEND_WORD, "Move"});
+    e.push_back(Paint{24, 15, LEGEND_KEY, "Enter"});
+    e.push_back(Paint{24, 22, LEGEND_WORD, "Select Option"});
+    e.push_back(Paint{24, 40, LEGEND_KEY, "Escape"});
+    e.push_back(Paint{24, 48, LEGEND_WORD, "Quit"});
+    e.push_back(Paint{24, 57, LEGEND_KEY, "F1"});
+    e.push_back(Paint{24, 61, LEGEND_WORD, "Help"});
     e.push_back(Menu{"MMENU",
                      {},
                      {MenuItem{10, 22, WINDOW, BAR, "C: Compress Files"},

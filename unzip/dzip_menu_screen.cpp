@@ -12,8 +12,6 @@ using zip::LEGEND_BROWSER;
 using zip::LEGEND_KEY;
 using zip::LEGEND_WORD;
 
-constexpr int SHADE = 0x01;
-
 // The words stand in the row's own colour; "Director" is set apart.
 constexpr zip::LegendPiece LEGEND[] = {
     {2, LEGEND_KEY, "\x1B\x12\x1A"}, {6, LEGEND_WORD, "Move"},     {12, LEGEND_KEY, "Enter"},
@@ -39,8 +37,9 @@ constexpr zip::MenuLayout LAYOUT{
 
 ui::ScreenDef dzip_menu_screen(frame::Program& p) {
     ui::ScreenDef def = zip::option_menu_window(p, LAYOUT, DZIP_LINES);
-    // The shaded block under the option frame.
-    def.elements.push_back(ui::Paint{20, 17, SHADE, ui::rep(ui::cp::LIGHT_SHADE, 48), 2});
+    // The background's shade goes on under the option frame, over its version panel.
+    def.elements.push_back(
+        ui::Paint{20, 17, ui::colour::BACKGROUND, ui::rep(ui::cp::LIGHT_SHADE, 48), 2});
     return def;
 }
 

@@ -8,10 +8,10 @@ namespace zip {
 
 namespace {
 
-constexpr int WINDOW = 0x1F;
-constexpr int SHOWN_COMMAND = 0x1E;
-constexpr int BAR = 0x30;
-constexpr int SHADOW = 0x00;
+using ui::colour::BAR;
+using ui::colour::SHADOW;
+using ui::colour::WINDOW;
+constexpr int SHOWN_COMMAND = ui::colour::PROMPT;
 constexpr int LEFT_COL = 8;
 constexpr int MARK_BEFORE = 2;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "frame/program.h"
+#include "frame/ui/look.h"
 #include "frame/ui/screen_def.h"
 #include "zip/zip_menu_lines.h"
 
@@ -17,8 +18,8 @@ namespace zip {
 // variable, so its bar stays where the user left it while the window is open.
 constexpr int OPTION_LINES_FIELD = 2;
 
-constexpr int LEGEND_KEY = 0x0D;     // key names
-constexpr int LEGEND_WORD = 0x0F;    // their meanings, and the rest of the row
+using ui::colour::LEGEND_KEY;
+using ui::colour::LEGEND_WORD;
 constexpr int LEGEND_BROWSER = 0x0C; // the browser's key word
 
 struct LegendPiece {

@@ -11,8 +11,8 @@ namespace ui {
 
 namespace {
 
-constexpr int HELP_COLOUR = 0x1F;
-constexpr int HELP_TITLE_COLOUR = 0x1E;
+constexpr int HELP_COLOUR = colour::WINDOW;
+constexpr int HELP_TITLE_COLOUR = colour::PROMPT;
 constexpr int PAGE_LINES = 15;
 constexpr int MIN_WIDTH = 36;
 

@@ -12,10 +12,13 @@ namespace ui {
 
 // The colours of the system's windows.
 namespace colour {
-constexpr int WINDOW = 0x1F; // white on blue
-constexpr int PROMPT = 0x1E; // yellow on blue
-constexpr int BAR = 0x30;    // black on cyan: the selection bar and a field being edited
-constexpr int SHADOW = 0x00; // black cells
+constexpr int WINDOW = 0x1F;      // white on blue
+constexpr int PROMPT = 0x1E;      // yellow on blue
+constexpr int BAR = 0x30;         // black on cyan: the selection bar and a field being edited
+constexpr int SHADOW = 0x00;      // black cells
+constexpr int BACKGROUND = 0x01;  // the shaded screen under every window
+constexpr int LEGEND_KEY = 0x0D;  // key names in a key legend
+constexpr int LEGEND_WORD = 0x0F; // their meanings, and the rest of the legend's row
 } // namespace colour
 
 // A frame on rows [row, row+rows) and columns [col, col+cols), the title painted at
@@ -56,8 +59,8 @@ inline std::vector<Element> frame_box(int row, int col, int rows, int cols, int 
 // A shadow right of and below a box at (row, col) of rows x cols: one column to the right
 // from the box's second row down, one row below from its third column to its right edge + 1.
 inline std::vector<Element> shadow(int row, int col, int rows, int cols, char ch) {
-    return {Paint{row + 1, col + cols, 0x00, std::string(1, ch), rows - 1},
-            Paint{row + rows, col + 2, 0x00, rep(ch, cols - 1)}};
+    return {Paint{row + 1, col + cols, colour::SHADOW, std::string(1, ch), rows - 1},
+            Paint{row + rows, col + 2, colour::SHADOW, rep(ch, cols - 1)}};
 }
 
 // Appends b's elements to a.

@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -19,6 +20,11 @@ namespace dos {
 namespace {
 
 constexpr std::string_view BAD_COMMAND = "Bad command or file name";
+
+// A batch file run inside a pipe is run by a nested interpreter; one that pipes into itself
+// would nest without end.
+constexpr int MAX_BATCH_DEPTH = 16;
+constexpr std::string_view TOO_DEEP = "Batch files nested too deeply";
 
 struct StartFailure {
     int error;
@@ -85,6 +91,34 @@ std::string expand_batch_line(std::string_view line, const std::vector<std::stri
     }
     return out;
 }
+
+volatile std::sig_atomic_t break_pressed = 0;
+
+void on_break(int) {
+    break_pressed = 1;
+}
+
+// While batch files run, Ctrl-C ends them, as the break key does in DOS (without asking);
+// a batch file that hands control to itself would otherwise run for ever.
+class BatchBreak {
+  public:
+    BatchBreak() {
+        break_pressed = 0;
+        struct sigaction sa {};
+        sa.sa_handler = on_break;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        ::sigaction(SIGINT, &sa, &old_);
+    }
+    ~BatchBreak() { ::sigaction(SIGINT, &old_, nullptr); }
+    BatchBreak(const BatchBreak&) = delete;
+    BatchBreak& operator=(const BatchBreak&) = delete;
+
+    static bool pressed() { return break_pressed != 0; }
+
+  private:
+    struct sigaction old_ {};
+};
 
 } // namespace
 
@@ -176,6 +210,10 @@ int CommandInterpreter::start_program(const std::string& name, const std::string
             chained_ = BatchStart{found->host_path, name, tail};
             return 0;
         }
+        if (batch_depth_ == MAX_BATCH_DEPTH) {
+            complain(io, TOO_DEEP);
+            return 1;
+        }
         return run_batch({found->host_path, name, tail}, io);
     case ProgramKind::Dos:
         start.env = dos_environment(tail);
@@ -186,6 +224,7 @@ int CommandInterpreter::start_program(const std::string& name, const std::string
         break;
     }
     const ProgramEnd end = run_program(start);
+    if (end.interrupted) batch_interrupted_ = true;
     if (end.started) return end.status;
     complain(io, start_failure(end.start_error));
     return 1;
@@ -194,10 +233,16 @@ int CommandInterpreter::start_program(const std::string& name, const std::string
 // When the outermost batch file ends, echo is back as it was before it.
 int CommandInterpreter::run_batch(BatchStart first, Handles io) {
     const bool echo_before = echo_;
+    std::optional<BatchBreak> break_key;
+    if (batch_depth_ == 0) {
+        break_key.emplace();
+        batch_interrupted_ = false;
+    }
+    const auto interrupted = [&] { return batch_interrupted_ || BatchBreak::pressed(); };
     ++batch_depth_;
     int status = 0;
     std::optional<BatchStart> next = std::move(first);
-    while (next) {
+    while (next && !interrupted()) {
         const BatchStart batch = std::move(*next);
         next.reset();
         const auto content = read_host_file(batch.host_path);
@@ -223,6 +268,7 @@ int CommandInterpreter::run_batch(BatchStart first, Handles io) {
             if (echo_ && !quiet)
                 write_all(io.out, host_from_cp437(fs_.current_dir() + ">" + command) + "\r\n");
             status = run_line(command, io);
+            if (interrupted()) break;
             if (chained_) {
                 next = std::move(chained_);
                 chained_.reset();
@@ -230,6 +276,7 @@ int CommandInterpreter::run_batch(BatchStart first, Handles io) {
             }
         }
     }
+    chained_.reset();
     if (--batch_depth_ == 0) echo_ = echo_before;
     return status;
 }

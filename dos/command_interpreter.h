@@ -56,6 +56,7 @@ class CommandInterpreter {
     bool echo_ = true;
     int status_ = 0;
     int batch_depth_ = 0;
+    bool batch_interrupted_ = false; // Ctrl-C ends every batch file being run
     // A batch line that names another batch file hands control to it, as DOS does.
     std::optional<BatchStart> chained_;
 };

@@ -94,7 +94,8 @@ ProgramEnd run_program(const ProgramStart& start) {
     int wstatus = 0;
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
     if (n == sizeof start_error) return {false, 0, start_error};
-    if (WIFSIGNALED(wstatus)) return {true, 128 + WTERMSIG(wstatus), 0};
+    if (WIFSIGNALED(wstatus))
+        return {true, 128 + WTERMSIG(wstatus), 0, WTERMSIG(wstatus) == SIGINT};
     return {true, WEXITSTATUS(wstatus), 0};
 }
 

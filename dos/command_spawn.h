@@ -19,8 +19,9 @@ struct ProgramStart {
 
 struct ProgramEnd {
     bool started;
-    int status;      // the exit status (128 + signal number when killed by a signal)
-    int start_error; // errno when it could not be started
+    int status;               // the exit status (128 + signal number when killed by a signal)
+    int start_error;          // errno when it could not be started
+    bool interrupted = false; // ended by Ctrl-C (SIGINT)
 };
 
 ProgramEnd run_program(const ProgramStart& start);

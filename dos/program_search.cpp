@@ -3,6 +3,7 @@
 #include "dos/host_text.h"
 
 #include <array>
+#include <cctype>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -99,10 +100,14 @@ std::optional<FoundProgram> find_in(FileSystem& fs, const SearchDir& dir, std::s
     return std::nullopt;
 }
 
+bool starts_with_drive(std::string_view s) {
+    return s.size() >= 2 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0]));
+}
+
 std::vector<SearchDir> path_dirs(FileSystem& fs, std::string_view list) {
     std::vector<SearchDir> dirs;
-    const bool dos_form =
-        list.find(';') != std::string_view::npos || list.find('\\') != std::string_view::npos;
+    const bool dos_form = list.find(';') != std::string_view::npos ||
+                          list.find('\\') != std::string_view::npos || starts_with_drive(list);
     const char sep = dos_form ? ';' : ':';
     std::size_t start = 0;
     while (start <= list.size()) {
@@ -110,7 +115,9 @@ std::vector<SearchDir> path_dirs(FileSystem& fs, std::string_view list) {
         const std::string entry(list.substr(start, end - start));
         start = end + 1;
         if (entry.empty()) continue;
-        if (dos_form) {
+        // A relative entry belongs to the current DOS directory: the program is started
+        // there, not where this process happens to stand.
+        if (dos_form || entry.front() != '/') {
             dirs.push_back({false, entry});
         } else if (const auto dos = fs.dos_path(entry)) {
             dirs.push_back({false, *dos});

@@ -24,7 +24,7 @@ struct FoundProgram {
 
 // path_list: the value of PATH, DOS entries separated by ";" (C:\UTIL;D:\BIN) or host
 // directories separated by ":" (/usr/bin:/bin); host directories that no drive maps are
-// searched on the host.
+// searched on the host, a relative entry ("D:", "BIN") is a DOS one.
 std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
                                          std::string_view path_list);
 

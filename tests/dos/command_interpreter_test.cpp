@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -201,6 +204,28 @@ TEST_F(Interpreter, HostDirectoriesOnPathAreSearchedEvenWhenNoDriveMapsThem) {
     EXPECT_THAT(tree.read("out.txt"), HasSubstr("TAIL=[ -x]\n"));
 }
 
+// The program starts in the current DOS directory, so a relative entry means a directory of
+// it, never one of wherever this process was started.
+TEST_F(Interpreter, RelativePathEntriesAreDosDirectories) {
+    tree.dir("c/bin");
+    program("c/bin/tool", "SHOWARGS");
+    const struct {
+        const char* path;
+        const char* command;
+        std::string expected;
+    } cases[] = {
+        {"D:", "tail -d", "TAIL=[ -d]\n"},
+        {"bin", "TOOL -b", "[-b]\n"},
+        {"/nonexistent:bin", "tool -h", "[-h]\n"},
+        {"E:;BIN", "tool -s", "[-s]\n"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.path);
+        shell.environment().set("PATH", t.path);
+        EXPECT_THAT(run(t.command), HasSubstr(t.expected));
+    }
+}
+
 TEST_F(Interpreter, NothingFoundIsABadCommand) {
     tree.file("c/README.TXT", "not a program");
     tree.file("c/NOTES", "not executable either");
@@ -235,6 +260,33 @@ TEST_F(Interpreter, BatchFilesRunTheirLinesWithParameters) {
     tree.file("c/LOUD.BAT", "ECHO ON\r\nECHO %PATH_PART%\r\n");
     run("SET PATH_PART=xyz");
     EXPECT_EQ(run("LOUD"), "C:\\>ECHO ON\r\nC:\\>ECHO xyz\r\nxyz\r\n");
+}
+
+TEST_F(Interpreter, ABatchFilePipingIntoItselfStopsAtADepthLimit) {
+    tree.file("c/SELF.BAT", "@SELF | D:\\SHOWARGS\r\n");
+    EXPECT_EQ(run("SELF"), "Batch files nested too deeply\r\n");
+    EXPECT_EQ(run("ECHO still here"), "still here\r\n");
+}
+
+// A batch file that hands control to itself runs until Ctrl-C, whether the key reaches a
+// program it started or the interpreter between two lines.
+TEST_F(Interpreter, CtrlCEndsTheBatchFilesBeingRun) {
+    tree.file("c/BREAK.EXE", "#!/bin/sh\nkill -INT $$\n");
+    std::filesystem::permissions(tree.path("c/BREAK.EXE"), std::filesystem::perms::owner_all);
+    tree.file("c/INNER.BAT", "@BREAK\r\n@ECHO inner goes on\r\n");
+    tree.file("c/OUTER.BAT", "@INNER | D:\\SHOWARGS\r\n@ECHO outer goes on\r\n@OUTER\r\n");
+    EXPECT_EQ(run("OUTER"), "");
+
+    tree.file("c/LOOP.BAT", "@ECHO round > NUL\r\n@LOOP\r\n");
+    std::thread key([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::kill(::getpid(), SIGINT);
+    });
+    EXPECT_EQ(run("LOOP"), "");
+    key.join();
+    // The next batch file starts afresh.
+    tree.file("c/AFTER.BAT", "@ECHO afresh\r\n");
+    EXPECT_EQ(run("AFTER"), "afresh\r\n");
 }
 
 TEST_F(Interpreter, BuiltinsWriteDosStyleOutput) {

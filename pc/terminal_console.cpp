@@ -58,7 +58,7 @@ TerminalConsole::TerminalConsole(const TerminalCaps& caps)
                                                  modes_.leave);
     tcsetattr(in_, TCSADRAIN, &raw_modes_);
     write_all(modes_.enter);
-    follow_size();
+    follow_size(true);
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -76,12 +76,12 @@ void TerminalConsole::write_all(std::string_view bytes) {
     }
 }
 
-void TerminalConsole::follow_size() {
+void TerminalConsole::follow_size(bool repaint) {
     winsize ws{};
     const bool known = ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
     const int rows = known ? ws.ws_row : ROWS;
     const int cols = known ? ws.ws_col : COLS;
-    if (rows == rows_ && cols == cols_) return;
+    if (!repaint && rows == rows_ && cols == cols_) return;
     rows_ = rows;
     cols_ = cols;
     renderer_.resize(rows, cols);
@@ -113,7 +113,7 @@ void TerminalConsole::take_back() {
     tcsetattr(in_, TCSADRAIN, &raw_modes_);
     write_all(modes_.from_child);
     renderer_.forget(screen());
-    follow_size();
+    follow_size(false);
 }
 
 void TerminalConsole::invalidate() {
@@ -122,9 +122,11 @@ void TerminalConsole::invalidate() {
 
 void TerminalConsole::handle_events() {
     const TerminalSignals::Events events = signals_->take_events();
-    if (events.resumed) renderer_.repaint();
-    if (events.resized || events.resumed) follow_size();
-    if (events.resized || events.resumed) present();
+    if (!events.resized && !events.resumed) return;
+    // Even at the size it had before, the terminal may have cut or moved what it showed while
+    // it was smaller (several resizes come as one event), or while the program was stopped.
+    follow_size(true);
+    present();
 }
 
 void TerminalConsole::read_bytes() {

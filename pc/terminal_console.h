@@ -38,7 +38,8 @@ class TerminalConsole : public Console {
 
   private:
     void write_all(std::string_view bytes);
-    void follow_size();
+    // Takes the terminal's size; repaint sends everything even when it did not change.
+    void follow_size(bool repaint);
     void handle_events();
     void read_bytes();
     int with_console_modifiers(int key) const;

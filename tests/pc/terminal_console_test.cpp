@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -43,56 +44,71 @@ int program_on_terminal() {
     return found;
 }
 
-struct PtyRun {
-    std::string output;
-    int found = 0;
-};
-
-// Runs the program on a pseudo-terminal, typing a lone Esc and then kitty's Ctrl-Enter.
-PtyRun run_on_pty() {
-    int master = -1, slave = -1;
-    winsize ws{25, 80, 0, 0};
-    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(master);
-        dup2(slave, 0);
-        dup2(slave, 1);
-        _exit(program_on_terminal());
+// A program running in a child process on a pseudo-terminal of 80x25.
+class PtyChild {
+  public:
+    explicit PtyChild(int (*program)()) {
+        int slave = -1;
+        winsize ws{25, 80, 0, 0};
+        if (openpty(&master_, &slave, nullptr, nullptr, &ws) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(master_);
+            dup2(slave, 0);
+            dup2(slave, 1);
+            _exit(program());
+        }
+        close(slave);
     }
-    close(slave);
-    PtyRun run;
-    const auto read_for = [&](auto time) {
+    ~PtyChild() {
+        if (master_ >= 0) close(master_);
+    }
+
+    // Collects what the program sends for a while.
+    void read_for(std::chrono::milliseconds time) {
         const auto until = std::chrono::steady_clock::now() + time;
         char buf[4096];
         while (std::chrono::steady_clock::now() < until) {
-            pollfd p{master, POLLIN, 0};
+            pollfd p{master_, POLLIN, 0};
             if (poll(&p, 1, 10) <= 0) continue;
-            const ssize_t n = ::read(master, buf, sizeof buf);
+            const ssize_t n = ::read(master_, buf, sizeof buf);
             if (n <= 0) return;
-            run.output.append(buf, static_cast<std::size_t>(n));
+            output_.append(buf, static_cast<std::size_t>(n));
         }
-    };
-    read_for(300ms);
-    [[maybe_unused]] ssize_t n = ::write(master, "\x1b", 1);
-    read_for(150ms);
-    n = ::write(master, "\x1b[13;5u", 7);
-    read_for(500ms);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(master);
-    run.found = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+    }
+    void type(std::string_view bytes) {
+        [[maybe_unused]] const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+    }
+    // The program's exit code, -1 when it did not exit.
+    int finish() {
+        read_for(500ms);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t pid() const { return pid_; }
+    const std::string& output() const { return output_; }
 
+  private:
+    int master_ = -1;
+    pid_t pid_ = -1;
+    std::string output_;
+};
+
+// Types a lone Esc and then kitty's Ctrl-Enter.
 TEST(TerminalConsole, KeysModesAndHandOverOnARealTerminal) {
-    const PtyRun run = run_on_pty();
-    EXPECT_TRUE(run.found & LONE_ESC) << run.found;
-    EXPECT_TRUE(run.found & CTRL_ENTER_KEY) << run.found;
-    EXPECT_TRUE(run.found & CHILD_GOT_SHELL_MODES) << run.found;
-    EXPECT_TRUE(run.found & RAW_AGAIN) << run.found;
+    PtyChild run(program_on_terminal);
+    run.read_for(300ms);
+    run.type("\x1b");
+    run.read_for(150ms);
+    run.type("\x1b[13;5u");
+    const int found = run.finish();
+    EXPECT_TRUE(found & LONE_ESC) << found;
+    EXPECT_TRUE(found & CTRL_ENTER_KEY) << found;
+    EXPECT_TRUE(found & CHILD_GOT_SHELL_MODES) << found;
+    EXPECT_TRUE(found & RAW_AGAIN) << found;
 
-    const std::string& out = run.output;
+    const std::string& out = run.output();
     const pc::TerminalModes modes = pc::terminal_modes(pc::TerminalCaps{});
     const auto entered = out.find(modes.enter);
     const auto hello = out.find("\x1b[38;2;255;255;255;48;2;0;0;170mHELLO");
@@ -111,6 +127,34 @@ TEST(TerminalConsole, KeysModesAndHandOverOnARealTerminal) {
     const std::string after_child = out.substr(from_child, left - from_child);
     EXPECT_EQ(after_child,
               modes.from_child + "\x1b[25;1H\x1b[38;2;170;170;170;48;2;0;0;0mPROMPT\x1b[?25l");
+}
+
+} // namespace
+
+namespace {
+
+int program_waiting_for_q() {
+    pc::TerminalCaps caps;
+    caps.palette = pc::Palette::TRUECOLOR;
+    pc::TerminalConsole con(caps);
+    con.screen().write(1, 1, "HELLO", 0x1F);
+    return con.wait_key() == 'q' ? 0 : 1;
+}
+
+// Resizes that end at the size the terminal had (or come too fast to be seen one by one) still
+// leave it showing what it kept of the smaller screen: every SIGWINCH repaints everything.
+TEST(TerminalConsole, EveryResizeSignalRepaintsEverything) {
+    PtyChild run(program_waiting_for_q);
+    run.read_for(300ms);
+    const std::size_t first_frame = run.output().size();
+    ASSERT_NE(run.output().find("HELLO"), std::string::npos);
+    kill(run.pid(), SIGWINCH);
+    run.read_for(200ms);
+    run.type("q");
+    EXPECT_EQ(run.finish(), 0);
+    const std::string after = run.output().substr(first_frame);
+    EXPECT_NE(after.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(after.find("HELLO"), std::string::npos);
 }
 
 } // namespace

@@ -13,6 +13,9 @@ constexpr const char* CURSOR_HIDE = "\x1b[?25l";
 constexpr const char* CURSOR_SHOW = "\x1b[?25h";
 constexpr const char* CURSOR_DEFAULT_SHAPE = "\x1b[0 q";
 constexpr const char* COLOURS_RESET = "\x1b[0m";
+// A child may end with attributes (bold, reverse, underline) and a line-drawing character set
+// still chosen: cells drawn afterwards set only their colours, so these go back to plain.
+constexpr const char* PLAIN_TEXT = "\x1b[0m\x1b(B\x0f";
 
 } // namespace
 
@@ -23,7 +26,7 @@ TerminalModes terminal_modes(const TerminalCaps& caps) {
     TerminalModes m;
     m.enter = std::string(ALT_SCREEN_ON) + keys_on + AUTOWRAP_OFF + CURSOR_HIDE;
     m.to_child = COLOURS_RESET + keys_off + shape + AUTOWRAP_ON + CURSOR_SHOW;
-    m.from_child = keys_on + AUTOWRAP_OFF + CURSOR_HIDE;
+    m.from_child = PLAIN_TEXT + keys_on + AUTOWRAP_OFF + CURSOR_HIDE;
     m.leave = m.to_child + ALT_SCREEN_OFF;
     return m;
 }

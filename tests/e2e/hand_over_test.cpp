@@ -7,7 +7,8 @@ namespace {
 using testkit::TmuxScreen;
 
 // A child process gets a plain terminal (it echoes what is typed) and its output stays
-// visible under the prompt drawn after it; the next full screen replaces it.
+// visible under the prompt drawn after it; the next full screen replaces it. The child leaves
+// the line-drawing character set chosen: the prompt is still plain text.
 TEST(HandOverE2E, ChildOutputStaysUnderThePromptUntilTheScreenIsRestored) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
     TmuxScreen t({QIX_BINARY_DIR "/tests/fixtures/hand_over_demo"});

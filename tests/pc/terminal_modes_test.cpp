@@ -35,8 +35,9 @@ TEST(TerminalModes, ChildKeepsTheScreenButGetsPlainKeys) {
     EXPECT_FALSE(has(m.from_child, "\x1b[2J"));
     for (const char* off : {"\x1b[<u", "\x1b[>4m", "\x1b[?7h", "\x1b[?25h"})
         EXPECT_TRUE(has(m.to_child, off)) << off;
-    for (const char* on : {"\x1b[>1u", "\x1b[>4;1m", "\x1b[?7l"})
-        EXPECT_TRUE(has(m.from_child, on)) << on;
+    // back from the child: its attributes and character set are undone before cells are drawn
+    for (const char* on : {"\x1b[0m", "\x1b(B", "\x0f", "\x1b[>1u", "\x1b[>4;1m", "\x1b[?7l"})
+        EXPECT_TRUE(has(m.from_child, on)) << testing::PrintToString(on);
 }
 
 TEST(TerminalModes, LinuxConsoleGetsNoKeyboardModes) {

@@ -154,6 +154,53 @@ TEST(KeyDecoder, EveryFormGivesItsKey) {
     }
 }
 
+// A key's bytes may come in two reads, split anywhere: every beginning of a form waits for the
+// rest rather than giving a key of its own.
+TEST(KeyDecoder, EveryBeginningOfAFormWaitsForTheRest) {
+    for (const Row& r : KEY_ROWS) {
+        const std::string bytes = r.bytes;
+        for (std::size_t n = 1; n < bytes.size(); ++n)
+            EXPECT_EQ(pc::decode_key(bytes.substr(0, n), true).status, DecodedKey::PARTIAL)
+                << testing::PrintToString(bytes.substr(0, n));
+    }
+}
+
+// The modified F-keys, F1 to F10, in the forms of xterm (and its family), old xterm's SS3,
+// and rxvt (^ for Ctrl, shifted numbers, Esc before for Alt), which the Linux console shares
+// for Shift.
+TEST(KeyDecoder, ModifiedFunctionKeysOneToTen) {
+    const char* XTERM_FINALS[] = {"P", "Q", "R", "S", "15~", "17~", "18~", "19~", "20~", "21~"};
+    const int RXVT_NUMBERS[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
+    const int RXVT_SHIFTED[] = {23, 24, 25, 26, 28, 29, 31, 32, 33, 34};
+    const struct {
+        int modifier; // as the terminal counts it
+        int first;    // the code of F1 with it
+    } MODIFIERS[] = {{2, SHIFT_F1}, {5, CTRL_F1}, {3, ALT_F1}};
+    for (int i = 0; i < 10; ++i) {
+        const std::string xterm = XTERM_FINALS[i];
+        const bool lettered = xterm.size() == 1;
+        for (const auto& m : MODIFIERS) {
+            const std::string mod = std::to_string(m.modifier);
+            const std::string form =
+                lettered ? "\x1b[1;" + mod + xterm : "\x1b[" + xterm.substr(0, 2) + ";" + mod + "~";
+            EXPECT_EQ(pc::decode_key(form, true).key, m.first + i) << testing::PrintToString(form);
+            if (lettered) {
+                const std::string ss3 = "\x1bO" + mod + xterm;
+                EXPECT_EQ(pc::decode_key(ss3, true).key, m.first + i)
+                    << testing::PrintToString(ss3);
+            }
+        }
+        const std::string plain = "\x1b[" + std::to_string(RXVT_NUMBERS[i]) + "~";
+        const std::string rxvt[] = {"\x1b[" + std::to_string(RXVT_SHIFTED[i]) + "~",
+                                    "\x1b[" + std::to_string(RXVT_NUMBERS[i]) + "^",
+                                    "\x1b" + plain};
+        EXPECT_EQ(pc::decode_key(plain, true).key, F1 + i);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(pc::decode_key(rxvt[k], true).key, MODIFIERS[k].first + i)
+                << testing::PrintToString(rxvt[k]);
+    }
+}
+
 // Bytes that are no key of the system are passed over whole, so the next key is read cleanly.
 TEST(KeyDecoder, ForeignSequencesAreSkippedWhole) {
     const char* rows[] = {"\x1b[?1u", "\x1b[99;3u",   "\x1b[200~", "\x1b[1;5E",

@@ -242,6 +242,10 @@ TEST_F(Interpreter, TheExitStatusOfTheLastCommandIsKept) {
     EXPECT_EQ(shell.run("D:\\TAIL /EXIT=3 > NUL"), 3);
     EXPECT_EQ(shell.last_status(), 3);
     EXPECT_EQ(shell.run("D:\\TAIL /EXIT=7 | D:\\SHOWARGS > NUL"), 0);
+    // A program killed by a signal ends with 128 and the signal's number, as a shell reports it.
+    tree.file("c/KILLED.EXE", "#!/bin/sh\nkill -TERM $$\n");
+    std::filesystem::permissions(tree.path("c/KILLED.EXE"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(shell.run("KILLED"), 128 + SIGTERM);
 }
 
 TEST_F(Interpreter, BatchFilesRunTheirLinesWithParameters) {

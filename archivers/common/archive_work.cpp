@@ -12,15 +12,6 @@ namespace archivers {
 
 namespace {
 
-std::string quoted_for_info_zip(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string temp_name(const std::string& dir) {
     std::string tmpl = (dir.empty() ? std::string(".") : dir) + "/.qixzip.XXXXXX";
     const int fd = mkstemp(tmpl.data());
@@ -33,8 +24,20 @@ std::string temp_name(const std::string& dir) {
 } // namespace
 
 std::map<std::string, std::string> password_env(const std::string& password) {
-    const std::string opt = password.empty() ? "" : "-P " + quoted_for_info_zip(password);
-    return {{"ZIPOPT", opt}, {"UNZIP", opt}, {"UNZIPOPT", ""}, {"ZIPINFO", ""}};
+    // Both programs unquote these variables unreliably (a backslash inside quotes shifts the
+    // text), so the password goes unquoted: the command tail holds no blanks. zip takes it
+    // apart from -P unless it begins with a quote, which would open a quoted word; unzip
+    // takes it glued on, which also keeps a leading "-" or "=" its own.
+    if (password.empty()) return {{"ZIPOPT", ""}, {"UNZIP", ""}, {"UNZIPOPT", ""}, {"ZIPINFO", ""}};
+    const bool glue = password.front() == '"';
+    return {{"ZIPOPT", (glue ? "-P" : "-P ") + password},
+            {"UNZIP", "-P" + password},
+            {"UNZIPOPT", ""},
+            {"ZIPINFO", ""}};
+}
+
+bool zip_takes_password(const std::string& password) {
+    return !password.starts_with("-");
 }
 
 bool copy_file(const std::string& from, const std::string& to) {

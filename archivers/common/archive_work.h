@@ -31,6 +31,8 @@ class ArchiveWork {
 // The environment that gives Info-ZIP the password without an argument list: zip reads
 // options from ZIPOPT and unzip from UNZIP; a user's own settings there are cleared.
 std::map<std::string, std::string> password_env(const std::string& password);
+// zip reads a password that begins with "-" from ZIPOPT as another option.
+bool zip_takes_password(const std::string& password);
 
 bool copy_file(const std::string& from, const std::string& to);
 

@@ -13,7 +13,10 @@ struct SplitSpec {
     std::string pattern; // DOS name pattern
 };
 
-SplitSpec split_spec(const std::string& spec) {
+// Member names handed back by the zip lister are written with "/", which DOS also took as
+// a path separator.
+SplitSpec split_spec(std::string spec) {
+    std::replace(spec.begin(), spec.end(), '/', '\\');
     const auto cut = spec.find_last_of("\\:");
     if (cut == std::string::npos) return {"", spec};
     return {spec.substr(0, cut + 1), spec.substr(cut + 1)};
@@ -23,11 +26,19 @@ bool same_name(const std::string& a, const std::string& b) {
     return upper(a) == upper(b);
 }
 
-bool excluded(const dos::DirEntry& e, const std::string& dos_dir, const SpecRules& rules) {
-    for (const std::string& x : rules.excludes) {
-        const SplitSpec s = split_spec(x);
-        if (!s.dir.empty() && !same_name(s.dir, dos_dir)) continue;
-        if (dos::wildcard_match(upper(s.pattern), e.name) || same_name(s.pattern, e.host_name))
+// An exclude spec with its directory made absolute, so that "SUB\*.BAK", "C:\WORK\SUB\*.BAK"
+// and "\WORK\SUB\*.BAK" name the same files whichever way the specs were written; one
+// without a directory applies in every directory.
+struct Exclude {
+    std::string dir; // absolute DOS directory, empty for any
+    std::string pattern;
+};
+
+bool excluded(const dos::DirEntry& e, const std::string& abs_dir,
+              const std::vector<Exclude>& excludes) {
+    for (const Exclude& x : excludes) {
+        if (!x.dir.empty() && x.dir != abs_dir) continue;
+        if (dos::wildcard_match(upper(x.pattern), e.name) || same_name(x.pattern, e.host_name))
             return true;
     }
     return false;
@@ -53,6 +64,7 @@ std::string join_dos(const std::string& dir, const std::string& name) {
 struct Walker {
     dos::FileSystem& fs;
     const SpecRules& rules;
+    const std::vector<Exclude>& excludes;
     std::set<std::string>& seen;
     Expansion& out;
     std::string pattern;
@@ -72,6 +84,7 @@ struct Walker {
         const auto host_dir = fs.host_path(dir_arg(dos_dir));
         const auto entries = fs.list(dir_arg(dos_dir));
         if (!host_dir || !entries) return;
+        const std::string abs_dir = fs.absolute(dir_arg(dos_dir));
         for (const dos::DirEntry& e : *entries) {
             if (is_dot(e)) continue;
             const bool hidden = e.attr & dos::attr::HIDDEN;
@@ -84,7 +97,7 @@ struct Walker {
             if (e.attr & dos::attr::SYSTEM) continue;
             const bool hit = dos::wildcard_match(upper(pattern), e.name) ||
                              (!has_wildcards(pattern) && same_name(pattern, e.host_name));
-            if (!hit || excluded(e, dos_dir, rules)) continue;
+            if (!hit || excluded(e, abs_dir, excludes)) continue;
             matched = true;
             const std::string host = *host_dir + (host_dir->back() == '/' ? "" : "/") + e.host_name;
             if (!seen.insert(host).second) continue;
@@ -100,6 +113,13 @@ std::string drive_root_of(dos::FileSystem& fs, const std::string& dos_dir) {
     const std::string abs = fs.absolute(dir_arg(dos_dir));
     const auto root = fs.host_path(abs.substr(0, 3));
     return root ? *root : "/";
+}
+
+// A list line without the blanks around it; blank lines name nothing.
+void add_line(std::vector<std::string>& lines, const std::string& line) {
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) return;
+    lines.push_back(line.substr(first, line.find_last_not_of(" \t") + 1 - first));
 }
 
 } // namespace
@@ -121,15 +141,13 @@ std::optional<std::vector<std::string>> read_list_file(dos::FileSystem& fs,
     std::string cur;
     for (char c : *bytes) {
         if (c == '\n' || c == '\r') {
-            while (!cur.empty() && (cur.back() == ' ' || cur.back() == '\t')) cur.pop_back();
-            if (!cur.empty()) lines.push_back(cur);
+            add_line(lines, cur);
             cur.clear();
         } else {
             cur += c;
         }
     }
-    while (!cur.empty() && (cur.back() == ' ' || cur.back() == '\t')) cur.pop_back();
-    if (!cur.empty()) lines.push_back(cur);
+    add_line(lines, cur);
     return lines;
 }
 
@@ -137,15 +155,22 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
                        const SpecRules& rules) {
     Expansion out;
     std::set<std::string> seen;
+    std::vector<Exclude> excludes;
+    for (const std::string& x : rules.excludes) {
+        const SplitSpec s = split_spec(x);
+        excludes.push_back({s.dir.empty() ? "" : fs.absolute(dir_arg(s.dir)), s.pattern});
+    }
     for (const std::string& spec : specs) {
         SplitSpec s = split_spec(spec);
         if (!has_wildcards(spec) && !s.pattern.empty()) {
-            const auto st = fs.stat(spec);
-            if (st && (st->attr & dos::attr::DIRECTORY)) s = {spec + "\\", "*.*"};
+            const std::string whole = s.dir + s.pattern;
+            const auto st = fs.stat(whole);
+            if (st && (st->attr & dos::attr::DIRECTORY)) s = {whole + "\\", "*.*"};
         }
         if (s.pattern.empty()) s.pattern = "*.*";
         const auto base = fs.host_path(dir_arg(s.dir));
-        Walker w{fs, rules, seen, out, s.pattern, base ? *base : "", drive_root_of(fs, s.dir)};
+        Walker w{fs,  rules,     excludes,          seen,
+                 out, s.pattern, base ? *base : "", drive_root_of(fs, s.dir)};
         if (base) w.walk(s.dir);
         if (!w.matched) out.unmatched.push_back(spec);
     }

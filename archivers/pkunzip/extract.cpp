@@ -39,11 +39,22 @@ void restore_write_access(const Request& r) {
     }
 }
 
-std::string member_bytes(const Request& r, const archivers::Member& m) {
-    archivers::Run unzip{{"unzip", "-p", r.archive, archivers::unzip_literal(m.name)}};
-    unzip.env = r.env;
-    unzip.capture = true;
-    return archivers::run(unzip).output;
+// The members' bytes in the order of -e, each followed by the separator; a member that
+// cannot be extracted (a wrong password, a damaged entry) is left out and its status kept.
+archivers::Outcome members_bytes(const Request& r, const std::string& separator) {
+    archivers::Outcome all{0, {}};
+    for (const auto& m : in_order(r)) {
+        archivers::Run unzip{{"unzip", "-p", r.archive, archivers::unzip_literal(m.name)}};
+        unzip.env = r.env;
+        unzip.capture = true;
+        const archivers::Outcome one = archivers::run(unzip);
+        if (one.status != 0) {
+            if (all.status == 0) all.status = one.status;
+            continue;
+        }
+        all.output += one.output + separator;
+    }
+    return all;
 }
 
 void page(const std::string& text) {
@@ -65,7 +76,9 @@ void page(const std::string& text) {
 std::string relative_to(const std::string& path, const std::string& dir) {
     std::error_code ec;
     const auto rel = std::filesystem::relative(path, dir, ec);
-    return ec || rel.empty() ? path : rel.string();
+    if (ec || rel.empty()) return path;
+    // A name of its own beginning with "-" must not read as unzip's options.
+    return rel.string().starts_with("-") ? "./" + rel.string() : rel.string();
 }
 
 std::string print_command() {
@@ -101,29 +114,26 @@ int test(const Request& r) {
 }
 
 int to_console(const Request& r, bool paged) {
-    std::string text;
-    for (const auto& m : in_order(r)) text += member_bytes(r, m);
+    const archivers::Outcome text = members_bytes(r, "");
     if (paged)
-        page(text);
+        page(text.output);
     else
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fwrite(text.output.data(), 1, text.output.size(), stdout);
     std::fflush(stdout);
-    return 0;
+    return text.status;
 }
 
 int to_printer(const Request& r, const std::string& modifiers) {
     const bool ascii = modifiers.find('a') != std::string::npos;
     if (modifiers.find_first_of("c1234") != std::string::npos)
         archivers::note("the printer port is the host's: the print queue decides where it prints");
-    std::string data;
-    for (const auto& m : in_order(r)) {
-        data += member_bytes(r, m);
-        if (ascii) data += '\f';
-    }
+    const archivers::Outcome data = members_bytes(r, ascii ? "\f" : "");
+    if (data.output.empty()) return data.status;
     char name[] = "/tmp/qixprint.XXXXXX";
     const int fd = ::mkstemp(name);
     if (fd < 0) return 50;
-    const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
+    const bool written = ::write(fd, data.output.data(), data.output.size()) ==
+                         static_cast<ssize_t>(data.output.size());
     ::close(fd);
     const int status = written ? archivers::run({{print_command(), name}}).status : -1;
     ::unlink(name);
@@ -131,7 +141,7 @@ int to_printer(const Request& r, const std::string& modifiers) {
         std::printf("PKUNZIP: the print queue did not take the files\n");
         return 50;
     }
-    return 0;
+    return data.status;
 }
 
 } // namespace pkunzip

@@ -43,7 +43,12 @@ bool names_directory(dos::FileSystem& fs, const std::string& word) {
 std::optional<std::string> make_destination(dos::FileSystem& fs, std::string dir) {
     if (dir.ends_with(":")) dir += ".";
     if (dir.size() > 1 && dir.ends_with("\\") && !dir.ends_with(":\\")) dir.pop_back();
-    if (const auto host = fs.host_path(dir)) return host;
+    if (const auto host = fs.host_path(dir)) {
+        // A file of that name is no place to extract to.
+        const auto st = fs.stat(dir);
+        if (st && !(st->attr & dos::attr::DIRECTORY)) return std::nullopt;
+        return host;
+    }
     const auto cut = dir.find_last_of("\\");
     if (cut != std::string::npos && cut > 0 && dir[cut - 1] != ':' &&
         !make_destination(fs, dir.substr(0, cut)))
@@ -76,12 +81,6 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     r.archive = *archive;
     r.env = archivers::password_env(find_switch(t, 's').value_or(""));
     if (has(t, 'q')) print_comment(*dir);
-    if (const auto v = find_switch(t, 'v')) {
-        std::fputs(
-            archivers::listing(r.archive_name, *dir, archivers::listing_style(*v, true)).c_str(),
-            stdout);
-        return 0;
-    }
 
     std::vector<std::string> specs;
     std::string destination;
@@ -109,6 +108,14 @@ int run(const std::string& tail, dos::FileSystem& fs) {
             std::printf("PKUNZIP: no member matches %s\n", u.c_str());
         r.members = choice.members;
         if (r.members.empty()) return 11;
+    }
+    if (const auto v = find_switch(t, 'v')) {
+        archivers::ZipDirectory shown = *dir;
+        if (!r.all_members) shown.members = r.members;
+        std::fputs(
+            archivers::listing(r.archive_name, shown, archivers::listing_style(*v, true)).c_str(),
+            stdout);
+        return 0;
     }
     if (has(t, 't')) return test(r);
     if (const auto c = find_switch(t, 'c')) return to_console(r, *c == "m");

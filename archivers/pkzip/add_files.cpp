@@ -28,24 +28,6 @@ bool has(const CommandTail& t, char letter) {
     return find_switch(t, letter).has_value();
 }
 
-// Words and "@list" files, expanded into specs; false when a list file cannot be read.
-bool gather(dos::FileSystem& fs, const std::vector<std::string>& words, std::size_t from,
-            std::vector<std::string>& out) {
-    for (std::size_t i = from; i < words.size(); ++i) {
-        if (!words[i].starts_with("@")) {
-            out.push_back(words[i]);
-            continue;
-        }
-        const auto list = archivers::read_list_file(fs, words[i].substr(1));
-        if (!list) {
-            std::printf("PKZIP: cannot read the list file %s\n", words[i].c_str() + 1);
-            return false;
-        }
-        out.insert(out.end(), list->begin(), list->end());
-    }
-    return true;
-}
-
 // mmddyy as zip wants it: eight digits, 80-99 in the 1900s and 00-79 in the 2000s
 // (zip silently misreads six digits).
 std::optional<std::string> zip_date(const std::string& mmddyy) {
@@ -83,15 +65,10 @@ std::optional<ZipOptions> zip_options(const CommandTail& t, dos::FileSystem& fs)
         o.flags.insert(o.flags.end(), {"-t", *date});
     }
     if (find_switch(t, 'o') == std::string()) o.flags.push_back("-o");
-    if (const auto b = find_switch(t, 'b')) {
-        const auto host = fs.host_path(b->empty() ? "." : *b);
-        if (!host) {
-            std::printf("PKZIP: cannot find the path %s\n", b->c_str());
-            return std::nullopt;
-        }
-        o.work_dir = *host;
-        o.flags.insert(o.flags.end(), {"-b", *host});
-    }
+    const auto work_dir = temp_dir(t, fs);
+    if (!work_dir) return std::nullopt;
+    o.work_dir = *work_dir;
+    if (!o.work_dir.empty()) o.flags.insert(o.flags.end(), {"-b", o.work_dir});
     return o;
 }
 
@@ -174,6 +151,12 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
     const auto options = zip_options(t, fs);
     if (!options) return archivers::BAD_PARAMETERS;
 
+    const std::string password = find_switch(t, 's').value_or("");
+    if (!archivers::zip_takes_password(password)) {
+        std::printf("PKZIP: a password cannot begin with \"-\"\n");
+        return archivers::BAD_PARAMETERS;
+    }
+
     archivers::ArchiveWork work(archive, options->work_dir);
     if (!work.ready()) {
         std::printf("PKZIP: cannot make a working copy of the archive\n");
@@ -197,12 +180,16 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
     struct stat before {};
     const bool keep_date =
         find_switch(t, 'k') == std::string() && ::stat(archive.c_str(), &before) == 0;
-    const auto env = archivers::password_env(find_switch(t, 's').value_or(""));
+    const auto env = archivers::password_env(password);
     const int status = run_zip(found.files, *options, work.path(), env);
     if (status != 0 && status != 12) return status;
     if (status == 12 && !work.existed()) return 12;
     if (has(t, 'c') || has(t, 'C')) edit_member_comments(work.path(), found.files, has(t, 'c'));
-    if (has(t, 'z')) archivers::run({{"zip", "-z", work.path()}});
+    if (has(t, 'z')) {
+        archivers::Run comment{{"zip", "-z", work.path()}};
+        comment.env = env;
+        archivers::run(comment);
+    }
     if (!work.commit(env, has(t, 'm'))) {
         std::printf("PKZIP: the new archive did not test good; %s is unchanged\n", archive.c_str());
         return 3;

@@ -12,18 +12,7 @@ namespace pkzip {
 int delete_members(const archivers::CommandTail& t, dos::FileSystem& fs,
                    const std::string& archive) {
     std::vector<std::string> specs;
-    for (std::size_t i = 1; i < t.words.size(); ++i) {
-        if (t.words[i].starts_with("@")) {
-            const auto list = archivers::read_list_file(fs, t.words[i].substr(1));
-            if (!list) {
-                std::printf("PKZIP: cannot read the list file %s\n", t.words[i].c_str() + 1);
-                return archivers::MISSING_FILE;
-            }
-            specs.insert(specs.end(), list->begin(), list->end());
-        } else {
-            specs.push_back(t.words[i]);
-        }
-    }
+    if (!gather(fs, t.words, 1, specs)) return archivers::MISSING_FILE;
     const auto dir = archivers::read_zip_directory(archive);
     if (!dir) return 3;
     const archivers::MemberChoice choice = archivers::match_members(*dir, specs);
@@ -31,8 +20,13 @@ int delete_members(const archivers::CommandTail& t, dos::FileSystem& fs,
         std::printf("PKZIP: no member matches %s\n", u.c_str());
     if (choice.members.empty()) return 12;
 
-    archivers::ArchiveWork work(archive, archivers::find_switch(t, 'b').value_or(""));
-    if (!work.ready()) return 14;
+    const auto work_dir = temp_dir(t, fs);
+    if (!work_dir) return archivers::BAD_PARAMETERS;
+    archivers::ArchiveWork work(archive, *work_dir);
+    if (!work.ready()) {
+        std::printf("PKZIP: cannot make a working copy of the archive\n");
+        return 14;
+    }
     std::string names;
     for (const archivers::Member& m : choice.members) names += m.name + "\n";
     archivers::Run zip{{"zip", "-d", "-nw", work.path(), "-@"}};

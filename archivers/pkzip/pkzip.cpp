@@ -2,6 +2,7 @@
 
 #include "archivers/common/archive_name.h"
 #include "archivers/common/dos_program.h"
+#include "archivers/common/file_specs.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/texts.h"
 
@@ -75,6 +76,32 @@ bool has(const CommandTail& t, char letter) {
 
 } // namespace
 
+// Words and "@list" files, expanded into specs; false when a list file cannot be read.
+bool gather(dos::FileSystem& fs, const std::vector<std::string>& words, std::size_t from,
+            std::vector<std::string>& out) {
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (!words[i].starts_with("@")) {
+            out.push_back(words[i]);
+            continue;
+        }
+        const auto list = archivers::read_list_file(fs, words[i].substr(1));
+        if (!list) {
+            std::printf("PKZIP: cannot read the list file %s\n", words[i].c_str() + 1);
+            return false;
+        }
+        out.insert(out.end(), list->begin(), list->end());
+    }
+    return true;
+}
+
+std::optional<std::string> temp_dir(const CommandTail& t, dos::FileSystem& fs) {
+    const auto b = find_switch(t, 'b');
+    if (!b) return std::string();
+    const auto host = fs.host_path(b->empty() ? "." : *b);
+    if (!host) std::printf("PKZIP: cannot find the path %s\n", b->c_str());
+    return host;
+}
+
 int run(const std::string& tail, dos::FileSystem& fs) {
     auto opened = archivers::open_command({"PKZIP", archivers::PKZIP_HELP}, tail, grammar());
     if (const int* answered = std::get_if<int>(&opened)) return *answered;
@@ -88,7 +115,7 @@ int run(const std::string& tail, dos::FileSystem& fs) {
                     archive_name.c_str());
         return archivers::MISSING_FILE;
     }
-    if (has(t, 'v')) return view(t, archive_name, *archive);
+    if (has(t, 'v')) return view(t, fs, archive_name, *archive);
     if (has(t, 'd')) return delete_members(t, fs, *archive);
     return add_files(t, fs, *archive);
 }

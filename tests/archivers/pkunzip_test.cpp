@@ -116,3 +116,50 @@ TEST(Zip2exe, MakesASelfExtractingFileThatExtracts) {
     EXPECT_EQ(archivers::run(sfx).status, 0);
     EXPECT_EQ(d.tree.read("x/sub/b.txt"), "beta\n");
 }
+
+TEST(Pkunzip, ADestinationThatIsAFileIsRefused) {
+    Desk d;
+    make_archive(d);
+    d.tree.file("work/OUT", "a file of mine");
+    EXPECT_EQ(d.pkunzip(" A OUT\\").status, 4);
+    EXPECT_EQ(d.tree.read("work/OUT"), "a file of mine");
+    EXPECT_EQ(d.pkunzip(" A OUT\\NEW\\").status, 4);
+}
+
+TEST(Pkunzip, AnArchiveNameBeginningWithADashStaysAName) {
+    Desk d;
+    make_archive(d);
+    rename(d.tree.path("work/A.ZIP").c_str(), d.tree.path("work/-T.ZIP").c_str());
+    EXPECT_EQ(d.pkunzip(" -t C:\\WORK\\-T.ZIP").status, 0);
+    EXPECT_EQ(d.pkunzip(" C:\\WORK\\-T.ZIP C:\\WORK\\").status, 0);
+    EXPECT_EQ(d.tree.read("work/a.txt"), "alpha\n");
+}
+
+TEST(Pkunzip, PasswordsAndTheirFailuresReachEveryOutput) {
+    Desk d;
+    d.tree.file("work/s.txt", "hidden\n");
+    const std::vector<std::string> passwords = {"a\"b\\c$d", "-x", "=x", "\"q"};
+    for (std::size_t i = 0; i < passwords.size(); ++i) {
+        const std::string archive = "S" + std::to_string(i) + ".ZIP";
+        archivers::Run zip({"zip", "-q", "-P", passwords[i], archive, "s.txt"});
+        zip.cwd = d.work;
+        ASSERT_EQ(archivers::run(zip).status, 0);
+        EXPECT_EQ(d.pkunzip(" -c -s" + passwords[i] + " " + archive).output, "hidden\n")
+            << passwords[i];
+    }
+    // A wrong password is a failure on the console and at the printer alike; nothing prints.
+    EXPECT_EQ(d.pkunzip(" -c -swrong S0").status, 82);
+    d.tree.file("lp", "#!/bin/sh\ncat \"$1\" >> " + d.tree.path("printed") + "\n");
+    chmod(d.tree.path("lp").c_str(), 0755);
+    EXPECT_EQ(d.run("PKUNZIP.EXE", " -pa -swrong S0", "", {{"QIX_LP", d.tree.path("lp")}}).status,
+              82);
+    EXPECT_FALSE(d.tree.exists("printed"));
+}
+
+TEST(Pkunzip, ViewShowsOnlyTheNamedMembers) {
+    Desk d;
+    make_archive(d);
+    const std::string out = d.pkunzip(" -vb A B.TXT").output;
+    EXPECT_NE(out.find("sub/b.txt"), std::string::npos) << out;
+    EXPECT_EQ(out.find("a.txt"), std::string::npos) << out;
+}

@@ -211,3 +211,78 @@ TEST(Pkzip, AddingAThousandFilesCostsLittleMoreThanZipItself) {
     EXPECT_EQ(d.members("../ALL.ZIP").size(), 1000u);
     EXPECT_LT(ratio, 4.0);
 }
+
+TEST(Pkzip, PasswordsWithQuotesBackslashesAndSignsReachZipWhole) {
+    Desk d;
+    d.tree.file("work/a.txt", "secret text");
+    const std::vector<std::string> passwords = {"a\"b\\c$d", "b\\c$d", "\"q", "=x", "it's"};
+    for (std::size_t i = 0; i < passwords.size(); ++i) {
+        const std::string archive = "P" + std::to_string(i) + ".ZIP";
+        EXPECT_EQ(d.pkzip(" -s" + passwords[i] + " " + archive + " a.txt").status, 0);
+        EXPECT_TRUE(d.tests_good(archive, passwords[i])) << passwords[i];
+    }
+    // zip would take a leading "-" for an option: refused, and nothing is written.
+    EXPECT_EQ(d.pkzip(" -s-x D a.txt").status, 16);
+    EXPECT_FALSE(d.tree.exists("work/D.ZIP"));
+}
+
+TEST(Pkzip, DeleteBuildsItsCopyOnTheTemporaryPath) {
+    Desk d;
+    d.tree.file("work/a.txt", "one");
+    d.tree.file("work/b.doc", "two");
+    d.tree.dir("tmp");
+    d.pkzip(" A *.*");
+    const std::string before = d.tree.read("work/A.ZIP");
+    EXPECT_EQ(d.pkzip(" -d -bC:\\NOWHERE A A.TXT").status, 16);
+    EXPECT_EQ(d.tree.read("work/A.ZIP"), before);
+    EXPECT_EQ(d.pkzip(" -d -bC:\\TMP A A.TXT").status, 0);
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"b.doc"}));
+}
+
+TEST(Pkzip, ExcludesNameTheirDirectoryInAnyForm) {
+    Desk d;
+    d.tree.file("work/a.txt", "1");
+    d.tree.file("work/sub/a.txt", "2");
+    d.tree.file("work/sub/deep/b.txt", "3");
+    struct Case {
+        const char* exclude;
+        Names expected;
+    } cases[] = {
+        {"A.TXT", {"sub/deep/b.txt"}}, // a bare name, in every directory
+        {"SUB\\A.TXT", {"a.txt", "sub/deep/b.txt"}},
+        {"C:\\WORK\\SUB\\A.TXT", {"a.txt", "sub/deep/b.txt"}},
+        {"\\WORK\\SUB\\*.*", {"a.txt", "sub/deep/b.txt"}},
+        {"C:SUB\\DEEP\\*.TXT", {"a.txt", "sub/a.txt"}},
+        {"..\\WORK\\SUB/DEEP\\B.TXT", {"a.txt", "sub/a.txt"}},
+    };
+    for (const Case& c : cases) {
+        d.pkzip(std::string(" -r -p ..\\X *.TXT -x") + c.exclude);
+        EXPECT_EQ(d.members("../X.ZIP"), c.expected) << c.exclude;
+        std::remove(d.tree.path("X.ZIP").c_str());
+    }
+}
+
+TEST(Pkzip, ListFilesMayHoldBlankLinesAndTheListersSlashedNames) {
+    Desk d;
+    d.tree.file("work/a.txt", "1");
+    d.tree.file("work/docs/read.me", "2");
+    d.tree.file("work/NAMES.LST", "\r\n  a.txt  \r\n \t \r\n\r\ndocs/read.me");
+    EXPECT_EQ(d.pkzip(" -p ..\\A @NAMES.LST").status, 0);
+    EXPECT_EQ(d.members("../A.ZIP"), (Names{"a.txt", "read.me"}));
+    EXPECT_EQ(d.pkzip(" -P ..\\B DOCS/READ.ME").status, 0);
+    EXPECT_EQ(d.members("../B.ZIP"), (Names{"work/docs/read.me"}));
+}
+
+TEST(Pkzip, ViewShowsOnlyTheNamedMembers) {
+    Desk d;
+    d.tree.file("work/a.txt", "1");
+    d.tree.file("work/b.doc", "2");
+    d.pkzip(" A *.*");
+    const std::string brief = d.pkzip(" -vb A *.DOC").output;
+    EXPECT_NE(brief.find("b.doc"), std::string::npos) << brief;
+    EXPECT_EQ(brief.find("a.txt"), std::string::npos) << brief;
+    const std::string technical = d.pkzip(" -vt A *.DOC").output;
+    EXPECT_NE(technical.find("b.doc"), std::string::npos) << technical;
+    EXPECT_EQ(technical.find("a.txt"), std::string::npos) << technical;
+    EXPECT_EQ(technical.find(d.tree.root()), std::string::npos) << technical;
+}

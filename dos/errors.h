@@ -4,14 +4,12 @@
 namespace dos::err {
 
 constexpr int NONE = 0;
-constexpr int INVALID_FUNCTION = 1;
 constexpr int FILE_NOT_FOUND = 2;
 constexpr int PATH_NOT_FOUND = 3;
 constexpr int TOO_MANY_OPEN_FILES = 4;
 constexpr int ACCESS_DENIED = 5;
 constexpr int INVALID_HANDLE = 6;
 constexpr int INSUFFICIENT_MEMORY = 8;
-constexpr int INVALID_ACCESS_CODE = 12;
 constexpr int INVALID_DATA = 13;
 constexpr int INVALID_DRIVE = 15;
 constexpr int CURRENT_DIRECTORY = 16;

@@ -1,10 +1,27 @@
 #include "settings/config_layout.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 
 namespace settings {
 
 namespace {
+
+namespace type_code {
+constexpr std::uint8_t STRING = 3;
+constexpr std::uint8_t BYTE = 5;
+} // namespace type_code
+
+// Each field: its type code, its name, and where it lies in the record.
+struct FieldLayout {
+    std::uint8_t type;
+    std::string_view name; // "CFG:HPTH"; stored blank-padded to 16 characters
+    std::uint16_t offset;
+    std::uint16_t length;
+    std::span<char> (*bytes)(ConfigRecord&); // the field's storage in a record
+};
 
 template <std::size_t N> std::span<char> storage(qix::FixedText<N>& t) {
     const qix::TextRef r = t.ref();
@@ -75,10 +92,6 @@ void put16(std::string& out, std::uint16_t v) {
 }
 
 } // namespace
-
-const std::array<FieldLayout, FIELD_COUNT>& record_layout() {
-    return LAYOUT;
-}
 
 std::string encode(const ConfigRecord& record) {
     ConfigRecord copy = record;

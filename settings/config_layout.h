@@ -1,12 +1,9 @@
-// The byte layout of the settings record CFG and its record declaration: for each of the 28
-// fields its type code, its name, and where it lies in the 606-byte record.
+// The settings record CFG as the bytes of its 606-byte record, and the record declaration
+// that names its 28 fields.
 #pragma once
 
 #include "settings/config_record.h"
 
-#include <array>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,21 +11,6 @@ namespace settings {
 
 constexpr int RECORD_SIZE = 606;
 constexpr int FIELD_COUNT = 28;
-
-namespace type_code {
-constexpr std::uint8_t STRING = 3;
-constexpr std::uint8_t BYTE = 5;
-} // namespace type_code
-
-struct FieldLayout {
-    std::uint8_t type;
-    std::string_view name; // "CFG:HPTH"; stored blank-padded to 16 characters
-    std::uint16_t offset;
-    std::uint16_t length;
-    std::span<char> (*bytes)(ConfigRecord&); // the field's storage in a record
-};
-
-const std::array<FieldLayout, FIELD_COUNT>& record_layout();
 
 // The record as its 606 bytes, and back.
 std::string encode(const ConfigRecord& record);

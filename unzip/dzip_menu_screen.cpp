@@ -10,15 +10,25 @@ namespace {
 
 using zip::LEGEND_BROWSER;
 using zip::LEGEND_KEY;
+using zip::LEGEND_MOVE_KEYS;
 using zip::LEGEND_WORD;
 
 // The words stand in the row's own colour; "Director" is set apart.
 constexpr zip::LegendPiece LEGEND[] = {
-    {2, LEGEND_KEY, "\x1B\x12\x1A"}, {6, LEGEND_WORD, "Move"},     {12, LEGEND_KEY, "Enter"},
-    {18, LEGEND_WORD, "Select"},     {26, LEGEND_KEY, "Esc"},      {30, LEGEND_WORD, "Back"},
-    {36, LEGEND_KEY, "F1"},          {39, LEGEND_WORD, "Help"},    {45, LEGEND_KEY, "F2"},
-    {48, LEGEND_WORD, "Clear"},      {55, LEGEND_KEY, "F3"},       {58, LEGEND_BROWSER, "Director"},
-    {68, LEGEND_KEY, "F10"},         {72, LEGEND_WORD, "Process"},
+    {2, LEGEND_KEY, LEGEND_MOVE_KEYS},
+    {6, LEGEND_WORD, "Move"},
+    {12, LEGEND_KEY, "Enter"},
+    {18, LEGEND_WORD, "Select"},
+    {26, LEGEND_KEY, "Esc"},
+    {30, LEGEND_WORD, "Back"},
+    {36, LEGEND_KEY, "F1"},
+    {39, LEGEND_WORD, "Help"},
+    {45, LEGEND_KEY, "F2"},
+    {48, LEGEND_WORD, "Clear"},
+    {55, LEGEND_KEY, "F3"},
+    {58, LEGEND_BROWSER, "Director"},
+    {68, LEGEND_KEY, "F10"},
+    {72, LEGEND_WORD, "Process"},
 };
 
 constexpr zip::MenuLayout LAYOUT{

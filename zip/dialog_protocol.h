@@ -115,7 +115,7 @@ void run(frame::Program& p, const MultiChoice& d, const MarkCells& marks);
 void run(frame::Program& p, const MultiChoice& d, qix::TextRef marks);
 
 // The mark cells from the dialog memory's marks (single ones or arrays), in table order:
-//     run(p, def, mark_cells(m.PRINT_MODE_MARK, m.PORT_KIND_MARK, m.PORT_NUMBER_MARK));
+//     run(p, def, mark_cells(m.DISPLAY_MARK, m.SORT_MARK, m.REVERSE_MARK));
 template <typename... Marks> MarkCells mark_cells(Marks&... marks) {
     MarkCells out;
     auto add = [&out](auto& m) {

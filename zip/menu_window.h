@@ -22,6 +22,9 @@ using ui::colour::LEGEND_KEY;
 using ui::colour::LEGEND_WORD;
 constexpr int LEGEND_BROWSER = 0x0C; // the browser's key word
 
+// The cursor keys that move the bar: left, up and down, right.
+constexpr std::string_view LEGEND_MOVE_KEYS = "\x1B\x12\x1A";
+
 struct LegendPiece {
     int col;
     int colour;

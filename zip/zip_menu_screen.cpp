@@ -8,11 +8,21 @@ namespace zip {
 namespace {
 
 constexpr LegendPiece LEGEND[] = {
-    {1, LEGEND_KEY, "\x1B\x12\x1A"}, {4, LEGEND_WORD, " Move "},  {11, LEGEND_KEY, "Enter"},
-    {16, LEGEND_WORD, " Select "},   {25, LEGEND_KEY, "Esc"},     {28, LEGEND_WORD, " Back "},
-    {35, LEGEND_KEY, "F1"},          {37, LEGEND_WORD, " Help "}, {44, LEGEND_KEY, "F2"},
-    {46, LEGEND_WORD, " Clear"},     {54, LEGEND_KEY, "!"},       {55, LEGEND_WORD, " Auth  "},
-    {62, LEGEND_KEY, "F3"},          {65, LEGEND_BROWSER, "Dir"}, {70, LEGEND_KEY, "F10"},
+    {1, LEGEND_KEY, LEGEND_MOVE_KEYS},
+    {4, LEGEND_WORD, " Move "},
+    {11, LEGEND_KEY, "Enter"},
+    {16, LEGEND_WORD, " Select "},
+    {25, LEGEND_KEY, "Esc"},
+    {28, LEGEND_WORD, " Back "},
+    {35, LEGEND_KEY, "F1"},
+    {37, LEGEND_WORD, " Help "},
+    {44, LEGEND_KEY, "F2"},
+    {46, LEGEND_WORD, " Clear"},
+    {54, LEGEND_KEY, "!"},
+    {55, LEGEND_WORD, " Auth  "},
+    {62, LEGEND_KEY, "F3"},
+    {65, LEGEND_BROWSER, "Dir"},
+    {70, LEGEND_KEY, "F10"},
     {73, LEGEND_WORD, " Process"},
 };
 

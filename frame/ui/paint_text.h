@@ -21,9 +21,6 @@ constexpr char UPPER_HALF = '\xDF';         // ▀
 constexpr char CHECK_MARK = '\xFB';         // √
 constexpr char ARROW_UP = '\x18';
 constexpr char ARROW_DOWN = '\x19';
-constexpr char ARROW_RIGHT = '\x1A';
-constexpr char ARROW_LEFT = '\x1B';
-constexpr char ARROW_UP_DOWN = '\x12';
 } // namespace cp
 
 // c repeated n times (runs longer than 255 are split).

@@ -18,5 +18,6 @@ std::optional<std::string> archive_host_path(dos::FileSystem& fs, const std::str
 // Exit code of the DOS programs for a missing archive or list file.
 constexpr int MISSING_FILE = 13;
 constexpr int BAD_PARAMETERS = 16;
+constexpr int UNZIP_BAD_PARAMETERS = 10; // PKUNZIP's code for the same, as unzip's
 
 } // namespace archivers

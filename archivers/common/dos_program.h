@@ -13,6 +13,7 @@ namespace archivers {
 struct ProgramText {
     const char* name; // as DOS named it: "PKZIP"
     const char* help;
+    int bad_parameters; // the exit code for an unknown switch
 };
 
 // The parsed tail, or the exit code when the call is already answered.

@@ -64,7 +64,8 @@ void print_comment(const archivers::ZipDirectory& dir) {
 } // namespace
 
 int run(const std::string& tail, dos::FileSystem& fs) {
-    auto opened = archivers::open_command({"PKUNZIP", archivers::PKUNZIP_HELP}, tail, grammar());
+    auto opened = archivers::open_command(
+        {"PKUNZIP", archivers::PKUNZIP_HELP, archivers::UNZIP_BAD_PARAMETERS}, tail, grammar());
     if (const int* answered = std::get_if<int>(&opened)) return *answered;
     const CommandTail& t = std::get<CommandTail>(opened);
     if (has(t, '$')) archivers::note("volume labels are not restored");

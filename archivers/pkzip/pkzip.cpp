@@ -103,7 +103,8 @@ std::optional<std::string> temp_dir(const CommandTail& t, dos::FileSystem& fs) {
 }
 
 int run(const std::string& tail, dos::FileSystem& fs) {
-    auto opened = archivers::open_command({"PKZIP", archivers::PKZIP_HELP}, tail, grammar());
+    auto opened = archivers::open_command(
+        {"PKZIP", archivers::PKZIP_HELP, archivers::BAD_PARAMETERS}, tail, grammar());
     if (const int* answered = std::get_if<int>(&opened)) return *answered;
     const CommandTail& t = std::get<CommandTail>(opened);
     note_unavailable(t);

@@ -45,7 +45,13 @@ int make_self_extracting(dos::FileSystem& fs, const std::string& name) {
         return 1;
     }
     ::chmod(temp.c_str(), 0755);
-    std::filesystem::rename(temp, exe);
+    std::error_code ec;
+    std::filesystem::rename(temp, exe, ec);
+    if (ec) {
+        std::printf("ZIP2EXE: cannot write %s\n", exe.filename().c_str());
+        std::filesystem::remove(temp, ec);
+        return 1;
+    }
     std::printf("ZIP2EXE: %s made\n", exe.filename().c_str());
     return 0;
 }

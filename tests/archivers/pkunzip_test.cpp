@@ -163,3 +163,34 @@ TEST(Pkunzip, ViewShowsOnlyTheNamedMembers) {
     EXPECT_NE(out.find("sub/b.txt"), std::string::npos) << out;
     EXPECT_EQ(out.find("a.txt"), std::string::npos) << out;
 }
+
+TEST(Archivers, ExitCodesFollowTheDosPrograms) {
+    Desk d;
+    make_archive(d);
+    d.tree.dir("work/B.EXE");
+    d.tree.file("work/B.ZIP", d.tree.read("work/A.ZIP"));
+    struct Case {
+        const char* program;
+        const char* tail;
+        int status;
+    } cases[] = {
+        {"PKZIP.EXE", " -y A", 16},       {"PKUNZIP.EXE", " -y A", 10},
+        {"PKZIP.EXE", " -v NONE", 13},    {"PKUNZIP.EXE", " NONE", 13},
+        {"ZIP2EXE.EXE", " NONE", 13},     {"ZIP2EXE.EXE", "", 16},
+        {"PKUNZIP.EXE", " A NO.TXT", 11}, {"PKZIP.EXE", " N NO.TXT", 12},
+        {"ZIP2EXE.EXE", " B", 1}, // B.EXE is a directory
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(d.run(c.program, c.tail).status, c.status) << c.program << c.tail;
+    EXPECT_TRUE(d.tree.exists("work/B.EXE"));
+}
+
+TEST(Archivers, EchoShowsThePasswordHidden) {
+    Desk d;
+    make_archive(d);
+    const auto zipped = d.pkzip(" -^ -spw4 -vbs A");
+    EXPECT_NE(zipped.output.find("PKZIP -^ -s*** -vbs A"), std::string::npos) << zipped.output;
+    const auto unzipped = d.pkunzip(" -^ -t -ssecret A");
+    EXPECT_NE(unzipped.output.find("PKUNZIP -^ -t -s****** A"), std::string::npos)
+        << unzipped.output;
+}

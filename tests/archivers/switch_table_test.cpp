@@ -10,14 +10,15 @@ using Names = std::set<std::string>;
 
 namespace {
 
-// C:\WORK holds a.txt, b.doc, sub\c.txt and the hidden .h; A.ZIP holds a.txt and b.doc, and
-// S.ZIP holds a.txt under the password "pw"; C:\TMP holds the list X.LST; the print queue
-// keeps what it is given.
+// C:\WORK holds a.txt, b.doc, sub\c.txt, the hidden .h and .hd\d.txt; A.ZIP holds a.txt and b.doc,
+// and S.ZIP holds a.txt under the password "pw"; C:\TMP holds the list X.LST; the print queue keeps
+// what it is given.
 void furnish(Desk& d) {
     d.tree.file("work/a.txt", "alpha\n");
     d.tree.file("work/b.doc", "beta\n");
     d.tree.file("work/sub/c.txt", "gamma\n");
     d.tree.file("work/.h", "hidden\n");
+    d.tree.file("work/.hd/d.txt", "in a hidden directory\n");
     d.tree.file("tmp/X.LST", "\r\n  *.DOC  \r\n\r\n");
     archivers::Run zip({"zip", "-q", "A.ZIP", "a.txt", "b.doc"});
     zip.cwd = d.work;
@@ -101,6 +102,7 @@ const Case CASES[] = {
      },
      "new one\n"},
     {"PKZIP", " -^ -d A B.DOC", 0, holds("A.ZIP", {"a.txt"})},
+    {"PKZIP", " -^ -bC:\\TMP -d A B.DOC", 0, holds("A.ZIP", {"a.txt"})},
     {"PKZIP", " -^ -ei N a.txt", 0, shows("Note: imploding")},
     {"PKZIP", " -^ -es N a.txt", 0, shows("Note: shrinking")},
     {"PKZIP", " -^ -ea N a.txt", 0, shows("Note: implode and shrink")},
@@ -147,6 +149,7 @@ const Case CASES[] = {
     {"PKZIP", " -^ -vtsrc A", 0, shows("Note: the technical listing")},
     {"PKZIP", " -^ -w N *.*", 0, holds("N.ZIP", {".h", "A.ZIP", "S.ZIP", "a.txt", "b.doc"})},
     {"PKZIP", " -^ -wh N *.TXT", 0, holds("N.ZIP", {"a.txt"})},
+    {"PKZIP", " -^ -r -wh N *.TXT", 0, holds("N.ZIP", {"a.txt", "c.txt", "d.txt"})},
     {"PKZIP", " -^ -ws N *.*", 0, shows("Note: system files")},
     {"PKZIP", " -^ -wsh N .H", 0, holds("N.ZIP", {".h"})},
     {"PKZIP", " -^ -W N *.*", 0, holds("N.ZIP", {"A.ZIP", "S.ZIP", "a.txt", "b.doc"})},

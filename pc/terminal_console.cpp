@@ -69,10 +69,15 @@ TerminalConsole::~TerminalConsole() {
 void TerminalConsole::write_all(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(out_, bytes.data(), bytes.size());
-        if (n > 0)
+        if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+        } else if (n < 0 && errno == EAGAIN) {
+            // left non-blocking by a child: wait for room rather than spin
+            pollfd p{out_, POLLOUT, 0};
+            poll(&p, 1, -1);
+        } else if (n < 0 && errno != EINTR) {
             return;
+        }
     }
 }
 

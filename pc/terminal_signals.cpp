@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -44,14 +45,21 @@ State state;
 volatile std::sig_atomic_t active = 0;
 volatile std::sig_atomic_t handed_over = 0;
 
+// A child may have left the terminal non-blocking: a full output buffer is waited for, a while.
+constexpr int FULL_BUFFER_WAIT_MS = 2000;
+
 void write_bytes(const Bytes& b) {
     std::size_t done = 0;
     while (done < b.size) {
         const ssize_t n = ::write(state.tty, b.data.data() + done, b.size - done);
-        if (n > 0)
+        if (n > 0) {
             done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EINTR)
+        } else if (n < 0 && errno == EAGAIN) {
+            pollfd p{state.tty, POLLOUT, 0};
+            if (poll(&p, 1, FULL_BUFFER_WAIT_MS) == 0) return;
+        } else if (n < 0 && errno != EINTR) {
             return;
+        }
     }
 }
 

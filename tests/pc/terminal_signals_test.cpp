@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -110,6 +111,32 @@ TEST(TerminalSignals, ExitRestoresTheTerminal) {
     ASSERT_GE(pty.master, 0);
     in_child(pty, [](pc::TerminalSignals&) { std::exit(0); });
     EXPECT_NE(pty.read_all().find(LEAVE), std::string::npos);
+}
+
+// A program run before may leave the terminal non-blocking; with its output buffer full the
+// restore waits for room instead of giving up.
+TEST(TerminalSignals, RestoreWaitsForRoomOnANonBlockingTerminal) {
+    Pty pty;
+    ASSERT_GE(pty.master, 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        termios shell{};
+        tcgetattr(pty.slave, &shell);
+        const termios raw = raw_of(shell);
+        tcsetattr(pty.slave, TCSANOW, &raw);
+        pc::TerminalSignals signals(pty.slave, shell, raw, ENTER, LEAVE);
+        fcntl(pty.slave, F_SETFL, fcntl(pty.slave, F_GETFL) | O_NONBLOCK);
+        const std::string screenful(1024, '.');
+        while (::write(pty.slave, screenful.data(), screenful.size()) > 0) {}
+        raise(SIGTERM);
+        _exit(0);
+    }
+    usleep(300'000); // the buffer stays full a while
+    const std::string out = pty.read_all();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_TRUE(out.ends_with(LEAVE)) << out.size() << " bytes";
 }
 
 TEST(TerminalSignals, SuspendLeavesAndResumeEntersAgain) {

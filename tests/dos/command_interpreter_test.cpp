@@ -142,6 +142,22 @@ TEST_F(Interpreter, NulIsTheNullDeviceAndBadTargetsAreReported) {
     EXPECT_EQ(run("ECHO x | "), "Syntax error\r\n");
 }
 
+// ".." stops at a drive's root, whichever separator a name uses: nothing outside the drive
+// is written, run or handed to a program.
+TEST_F(Interpreter, DosNamesNeverLeaveTheirDrive) {
+    tree.file("ESCAPE.BAT", "@ECHO escaped\r\n");
+    for (const char* line : {"ECHO a > ..\\..\\OUT.TXT", "ECHO a >> ../../OUT.TXT"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(run(line), "");
+        EXPECT_TRUE(tree.exists("c/OUT.TXT"));
+        EXPECT_FALSE(tree.exists("OUT.TXT"));
+    }
+    EXPECT_EQ(run("..\\ESCAPE"), "Bad command or file name\r\n");
+    EXPECT_EQ(run("CD ..\\.."), "");
+    EXPECT_EQ(fs.current_dir(), "C:\\");
+    EXPECT_EQ(run("D:\\SHOWARGS ..\\.. C:../.."), "[" + c + "]\n[" + c + "]\nTAIL unset\n");
+}
+
 TEST_F(Interpreter, CdAndDriveLettersChangeTheDosState) {
     tree.dir("c/work/deep");
     tree.dir("e/x");

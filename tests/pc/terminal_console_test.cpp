@@ -76,6 +76,15 @@ class PtyChild {
             output_.append(buf, static_cast<std::size_t>(n));
         }
     }
+    // Reads until text has come from offset on, or the time is up; whether it came.
+    bool read_until(std::string_view text, std::size_t offset = 0,
+                    std::chrono::milliseconds time = 3000ms) {
+        const auto until = std::chrono::steady_clock::now() + time;
+        while (output_.find(text, offset) == std::string::npos &&
+               std::chrono::steady_clock::now() < until)
+            read_for(20ms);
+        return output_.find(text, offset) != std::string::npos;
+    }
     void type(std::string_view bytes) {
         [[maybe_unused]] const ssize_t n = ::write(master_, bytes.data(), bytes.size());
     }
@@ -98,7 +107,7 @@ class PtyChild {
 // Types a lone Esc and then kitty's Ctrl-Enter.
 TEST(TerminalConsole, KeysModesAndHandOverOnARealTerminal) {
     PtyChild run(program_on_terminal);
-    run.read_for(300ms);
+    run.read_until("HELLO");
     run.type("\x1b");
     run.read_for(150ms);
     run.type("\x1b[13;5u");
@@ -145,16 +154,14 @@ int program_waiting_for_q() {
 // leave it showing what it kept of the smaller screen: every SIGWINCH repaints everything.
 TEST(TerminalConsole, EveryResizeSignalRepaintsEverything) {
     PtyChild run(program_waiting_for_q);
-    run.read_for(300ms);
+    ASSERT_TRUE(run.read_until("HELLO"));
+    run.read_for(50ms);
     const std::size_t first_frame = run.output().size();
-    ASSERT_NE(run.output().find("HELLO"), std::string::npos);
     kill(run.pid(), SIGWINCH);
-    run.read_for(200ms);
+    EXPECT_TRUE(run.read_until("HELLO", first_frame));
     run.type("q");
     EXPECT_EQ(run.finish(), 0);
-    const std::string after = run.output().substr(first_frame);
-    EXPECT_NE(after.find("\x1b[2J"), std::string::npos);
-    EXPECT_NE(after.find("HELLO"), std::string::npos);
+    EXPECT_NE(run.output().find("\x1b[2J", first_frame), std::string::npos);
 }
 
 } // namespace

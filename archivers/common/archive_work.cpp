@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace archivers {
 
@@ -59,6 +60,7 @@ ArchiveWork::ArchiveWork(std::string archive, const std::string& work_dir)
     if (temp_.empty()) return;
     struct stat st {};
     existed_ = ::stat(archive_.c_str(), &st) == 0;
+    old_date_ = st.st_mtime;
     ready_ = !existed_ || copy_file(archive_, temp_);
 }
 
@@ -66,7 +68,8 @@ ArchiveWork::~ArchiveWork() {
     if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
 }
 
-bool ArchiveWork::commit(const std::map<std::string, std::string>& env, bool test_first) {
+bool ArchiveWork::commit(const std::map<std::string, std::string>& env, bool test_first,
+                         bool keep_date) {
     struct stat st {};
     if (::stat(temp_.c_str(), &st) != 0) return false;
     if (test_first) {
@@ -91,6 +94,10 @@ bool ArchiveWork::commit(const std::map<std::string, std::string>& env, bool tes
         ::unlink(temp_.c_str());
     }
     committed_ = true;
+    if (keep_date && existed_) {
+        const utimbuf times{static_cast<time_t>(old_date_), static_cast<time_t>(old_date_)};
+        ::utime(archive_.c_str(), &times);
+    }
     return true;
 }
 

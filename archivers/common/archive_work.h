@@ -2,6 +2,7 @@
 // one replaces it only after it has been written and tested.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -17,13 +18,16 @@ class ArchiveWork {
     bool existed() const { return existed_; }
     bool ready() const { return ready_; } // the copy could be made
     // Renames the copy over the archive, after testing it when the run deletes files on the
-    // strength of it; false leaves the archive untouched.
-    bool commit(const std::map<std::string, std::string>& env, bool test_first);
+    // strength of it; false leaves the archive untouched. keep_date (-k) gives the new
+    // archive the old one's date.
+    bool commit(const std::map<std::string, std::string>& env, bool test_first,
+                bool keep_date = false);
 
   private:
     std::string archive_;
     std::string temp_;
     bool existed_ = false;
+    std::int64_t old_date_ = 0; // the archive's modification time, when it existed
     bool ready_ = false;
     bool committed_ = false;
 };

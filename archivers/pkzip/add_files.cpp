@@ -15,7 +15,6 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
 
 namespace pkzip {
 
@@ -98,7 +97,7 @@ int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o
             const std::string& target, const std::map<std::string, std::string>& env) {
     std::map<std::string, std::string> groups;
     for (const auto& f : files) {
-        if (f.member.find('\n') != std::string::npos) {
+        if (f.member.find_first_of("\r\n") != std::string::npos) {
             archivers::note("a name with a line break is skipped: " + f.host);
             continue;
         }
@@ -177,9 +176,6 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         return archivers::BAD_PARAMETERS;
     }
 
-    struct stat before {};
-    const bool keep_date =
-        find_switch(t, 'k') == std::string() && ::stat(archive.c_str(), &before) == 0;
     const auto env = archivers::password_env(password);
     const int status = run_zip(found.files, *options, work.path(), env);
     if (status != 0 && status != 12) return status;
@@ -190,13 +186,9 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         comment.env = env;
         archivers::run(comment);
     }
-    if (!work.commit(env, has(t, 'm'))) {
+    if (!work.commit(env, has(t, 'm'), keeps_date(t))) {
         std::printf("PKZIP: the new archive did not test good; %s is unchanged\n", archive.c_str());
         return 3;
-    }
-    if (keep_date) {
-        const utimbuf times{before.st_atime, before.st_mtime};
-        ::utime(archive.c_str(), &times);
     }
     if (has(t, 'm')) remove_moved(found.files, archive);
     return status;

@@ -34,7 +34,7 @@ int delete_members(const archivers::CommandTail& t, dos::FileSystem& fs,
     zip.env = archivers::password_env("");
     const int status = archivers::run(zip).status;
     if (status != 0) return status;
-    return work.commit(zip.env, false) ? 0 : 3;
+    return work.commit(zip.env, false, keeps_date(t)) ? 0 : 3;
 }
 
 } // namespace pkzip

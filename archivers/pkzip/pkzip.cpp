@@ -94,6 +94,10 @@ bool gather(dos::FileSystem& fs, const std::vector<std::string>& words, std::siz
     return true;
 }
 
+bool keeps_date(const CommandTail& t) {
+    return find_switch(t, 'k') == std::string();
+}
+
 std::optional<std::string> temp_dir(const CommandTail& t, dos::FileSystem& fs) {
     const auto b = find_switch(t, 'b');
     if (!b) return std::string();

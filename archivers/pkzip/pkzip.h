@@ -24,6 +24,9 @@ bool gather(dos::FileSystem& fs, const std::vector<std::string>& words, std::siz
 // a message, when the path cannot be found.
 std::optional<std::string> temp_dir(const archivers::CommandTail& t, dos::FileSystem& fs);
 
+// -k: the archive keeps its date (-k- and no -k: the date of this run).
+bool keeps_date(const archivers::CommandTail& t);
+
 // The parts of a run, each on the parsed tail.
 int add_files(const archivers::CommandTail& t, dos::FileSystem& fs, const std::string& archive);
 int delete_members(const archivers::CommandTail& t, dos::FileSystem& fs,

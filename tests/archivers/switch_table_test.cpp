@@ -10,9 +10,9 @@ using Names = std::set<std::string>;
 
 namespace {
 
-// C:\WORK holds a.txt, b.doc, sub\c.txt, the hidden .h and .hd\d.txt; A.ZIP holds a.txt and b.doc,
-// and S.ZIP holds a.txt under the password "pw"; C:\TMP holds the list X.LST; the print queue keeps
-// what it is given.
+// C:\WORK holds a.txt, b.doc, sub\c.txt, the hidden .h and .hd\d.txt; A.ZIP, ten days old,
+// holds a.txt and b.doc, and S.ZIP holds a.txt under the password "pw"; C:\TMP holds the list
+// X.LST; the print queue keeps what it is given.
 void furnish(Desk& d) {
     d.tree.file("work/a.txt", "alpha\n");
     d.tree.file("work/b.doc", "beta\n");
@@ -23,6 +23,7 @@ void furnish(Desk& d) {
     archivers::Run zip({"zip", "-q", "A.ZIP", "a.txt", "b.doc"});
     zip.cwd = d.work;
     ASSERT_EQ(archivers::run(zip).status, 0);
+    d.age("work/A.ZIP", 10);
     archivers::Run secret({"zip", "-q", "-P", "pw", "S.ZIP", "a.txt"});
     secret.cwd = d.work;
     ASSERT_EQ(archivers::run(secret).status, 0);
@@ -80,6 +81,14 @@ Check lists(std::vector<std::string> order) {
         }
     };
 }
+// The archive is days old, or of today.
+Check dated(const char* archive, bool old) {
+    return [=](Desk& d, const std::string&) {
+        struct stat st {};
+        ASSERT_EQ(stat(d.tree.path("work/" + std::string(archive)).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtime < time(nullptr) - 86400, old) << archive;
+    };
+}
 const Check ACCEPTED = [](Desk&, const std::string&) {};
 
 const Case CASES[] = {
@@ -113,8 +122,9 @@ const Case CASES[] = {
     {"PKZIP", " -^ -jhsr N a.txt", 0, holds("N.ZIP", {"a.txt"})},
     {"PKZIP", " -^ -Jrh N a.txt", 0, holds("N.ZIP", {"a.txt"})},
     {"PKZIP", " -^ -J N a.txt", 0, holds("N.ZIP", {"a.txt"})},
-    {"PKZIP", " -^ -k A sub\\c.txt", 0, holds("A.ZIP", {"a.txt", "b.doc", "c.txt"})},
-    {"PKZIP", " -^ -k- A sub\\c.txt", 0, holds("A.ZIP", {"a.txt", "b.doc", "c.txt"})},
+    {"PKZIP", " -^ -k A sub\\c.txt", 0, dated("A.ZIP", true)},
+    {"PKZIP", " -^ -k -d A B.DOC", 0, dated("A.ZIP", true)},
+    {"PKZIP", " -^ -k- A sub\\c.txt", 0, dated("A.ZIP", false)},
     {"PKZIP", " -^ -m N a.txt", 0, gone("a.txt")},
     {"PKZIP", " -^ -mu N sub\\c.txt", 0, gone("sub/c.txt")},
     {"PKZIP", " -^ -mf A a.txt", 12,

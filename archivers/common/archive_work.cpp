@@ -1,5 +1,6 @@
 #include "archivers/common/archive_work.h"
 
+#include "archivers/common/member_match.h"
 #include "archivers/common/spawn.h"
 
 #include <cstdio>
@@ -73,7 +74,7 @@ bool ArchiveWork::commit(const std::map<std::string, std::string>& env, bool tes
     struct stat st {};
     if (::stat(temp_.c_str(), &st) != 0) return false;
     if (test_first) {
-        Run test{{"unzip", "-tqq", temp_}};
+        Run test{{"unzip", "-tqq", unzip_archive_literal(temp_)}};
         test.env = env;
         test.capture = true;
         if (run(test).status != 0) return false;

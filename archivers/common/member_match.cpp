@@ -54,4 +54,17 @@ std::string unzip_literal(const std::string& name) {
     return out;
 }
 
+std::string unzip_archive_literal(const std::string& path) {
+    const std::size_t cut = path.find_last_of('/');
+    std::string out = cut == std::string::npos ? "" : path.substr(0, cut + 1);
+    for (std::size_t i = out.size(); i < path.size(); ++i) {
+        const char c = path[i];
+        if (c == '[' || c == '*' || c == '?')
+            out += std::string("[") + c + "]";
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace archivers

@@ -19,4 +19,8 @@ MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::strin
 // A member name as a pattern unzip matches only against that name.
 std::string unzip_literal(const std::string& name);
 
+// An archive's path as unzip and zipinfo take it: they read its last component as a pattern
+// ("x[1].zip" finds x1.zip), the directories before it as they stand.
+std::string unzip_archive_literal(const std::string& path);
+
 } // namespace archivers

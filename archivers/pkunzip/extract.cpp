@@ -44,7 +44,8 @@ void restore_write_access(const Request& r) {
 archivers::Outcome members_bytes(const Request& r, const std::string& separator) {
     archivers::Outcome all{0, {}};
     for (const auto& m : in_order(r)) {
-        archivers::Run unzip{{"unzip", "-p", r.archive, archivers::unzip_literal(m.name)}};
+        archivers::Run unzip{{"unzip", "-p", archivers::unzip_archive_literal(r.archive),
+                              archivers::unzip_literal(m.name)}};
         unzip.env = r.env;
         unzip.capture = true;
         const archivers::Outcome one = archivers::run(unzip);
@@ -72,13 +73,15 @@ void page(const std::string& text) {
 }
 
 // unzip names the archive and the files it writes as it was given them: relative names from
-// the directory it runs in keep host paths off the DOS user's screen.
-std::string relative_to(const std::string& path, const std::string& dir) {
+// the directory it runs in keep host paths off the DOS user's screen. unzip takes an archive
+// name as a pattern, so it gets it as a literal one ("x[1].zip" would find x1.zip), and a
+// name of its own beginning with "-" must not read as its options.
+std::string archive_arg(const std::string& path, const std::string& dir) {
     std::error_code ec;
     const auto rel = std::filesystem::relative(path, dir, ec);
-    if (ec || rel.empty()) return path;
-    // A name of its own beginning with "-" must not read as unzip's options.
-    return rel.string().starts_with("-") ? "./" + rel.string() : rel.string();
+    if (ec || rel.empty()) return archivers::unzip_archive_literal(path);
+    const std::string name = rel.string();
+    return archivers::unzip_archive_literal(name.starts_with("-") ? "./" + name : name);
 }
 
 std::string print_command() {
@@ -95,7 +98,7 @@ int extract(const Request& r) {
     if (has(r, 'n')) argv.insert(argv.end(), {"-u", "-o"});
     if (has(r, 'f')) argv.insert(argv.end(), {"-f", "-o"});
     const std::string dir = r.destination.empty() ? "." : r.destination;
-    argv.push_back(relative_to(r.archive, dir));
+    argv.push_back(archive_arg(r.archive, dir));
     add_member_names(r, argv);
     archivers::Run unzip{argv};
     unzip.cwd = r.destination;
@@ -106,7 +109,7 @@ int extract(const Request& r) {
 }
 
 int test(const Request& r) {
-    std::vector<std::string> argv{"unzip", "-t", relative_to(r.archive, ".")};
+    std::vector<std::string> argv{"unzip", "-t", archive_arg(r.archive, ".")};
     add_member_names(r, argv);
     archivers::Run unzip{argv};
     unzip.env = r.env;

@@ -13,14 +13,17 @@ namespace pkzip {
 
 namespace {
 
-// The technical listing is zipinfo's, run beside the archive so that no host path shows.
+// The technical listing is zipinfo's, run beside the archive so that no host path shows; it
+// takes the archive's name as a pattern, so it gets it as a literal one.
 int technical(const std::string& modifiers, const std::string& archive,
               const std::vector<archivers::Member>& members, bool all_members) {
     if (modifiers.find_first_of("onepsdr") != std::string::npos)
         archivers::note("the technical listing is in the archive's own order");
     const std::filesystem::path path(archive);
     const std::string name = path.filename().string();
-    archivers::Run zipinfo{{"zipinfo", "-v", name.starts_with("-") ? "./" + name : name}};
+    archivers::Run zipinfo{
+        {"zipinfo", "-v",
+         archivers::unzip_archive_literal(name.starts_with("-") ? "./" + name : name)}};
     if (!all_members)
         for (const auto& m : members) zipinfo.argv.push_back(archivers::unzip_literal(m.name));
     zipinfo.cwd = path.parent_path().string();

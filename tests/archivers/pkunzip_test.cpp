@@ -1,3 +1,4 @@
+#include "dos/file_system.h"
 #include "tests/archivers/archiver_run.h"
 
 #include <gtest/gtest.h>
@@ -193,4 +194,34 @@ TEST(Archivers, EchoShowsThePasswordHidden) {
     const auto unzipped = d.pkunzip(" -^ -t -ssecret A");
     EXPECT_NE(unzipped.output.find("PKUNZIP -^ -t -s****** A"), std::string::npos)
         << unzipped.output;
+}
+
+TEST(Archivers, ArchiveNamesWithPatternSignsAreTakenLiterally) {
+    Desk d;
+    d.tree.file("src/a.txt", "right\n");
+    d.tree.file("other/w.txt", "wrong\n");
+    const auto zip_into = [&](const std::string& archive, const std::string& from,
+                              const std::string& name) {
+        archivers::Run zip({"zip", "-q", d.tree.path(archive), name});
+        zip.cwd = d.tree.path(from);
+        ASSERT_EQ(archivers::run(zip).status, 0);
+    };
+    zip_into("work/x[1].zip", "src", "a.txt");
+    zip_into("work/x1.zip", "other", "w.txt");
+    // Its DOS name is an alias; unzip and zipinfo, given the host name as a pattern, would
+    // find x1.zip.
+    dos::FileSystem fs({{'C', d.tree.root()}}, d.work);
+    std::map<std::string, std::string> alias;
+    const auto entries = fs.list("C:\\WORK");
+    ASSERT_TRUE(entries);
+    for (const auto& e : *entries) alias[e.host_name] = e.name;
+    const std::string name = alias["x[1].zip"];
+    EXPECT_EQ(d.pkunzip(" -c " + name).output, "right\n");
+    EXPECT_EQ(d.pkunzip(" -t " + name).status, 0);
+    EXPECT_EQ(d.pkunzip(" -o " + name + " C:\\OUT\\").status, 0);
+    EXPECT_EQ(d.tree.read("OUT/a.txt"), "right\n");
+    EXPECT_FALSE(d.tree.exists("OUT/w.txt"));
+    const std::string technical = d.pkzip(" -vt " + name).output;
+    EXPECT_NE(technical.find("a.txt"), std::string::npos) << technical;
+    EXPECT_EQ(technical.find("w.txt"), std::string::npos) << technical;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,18 +25,37 @@ void add_member_names(const Request& r, std::vector<std::string>& argv) {
     for (const auto& m : r.members) argv.push_back(archivers::unzip_literal(m.name));
 }
 
-// unzip turns an entry stored read-only into a read-only file; DOS users kept write access
-// unless they asked for the attribute (-Jr).
-void restore_write_access(const Request& r) {
-    const std::string keep = find_switch(*r.tail, 'J').value_or("");
-    if (keep.find('r') != std::string::npos) return;
+// The files the members extract to, each with its change time before the run (0 when missing).
+using Targets = std::map<std::string, std::int64_t>;
+
+std::int64_t change_time(const std::string& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return 0;
+    return static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+Targets targets(const Request& r) {
     const bool paths = has(r, 'd');
     const std::string dir = r.destination.empty() ? "." : r.destination;
+    Targets out;
     for (const auto& m : r.members) {
         const std::string file = dir + "/" + (paths ? m.name : m.base_name());
+        out[file] = change_time(file);
+    }
+    return out;
+}
+
+// unzip turns an entry stored read-only into a read-only file; DOS users kept write access
+// unless they asked for the attribute (-Jr). Only files this run wrote are touched: one it
+// skipped (not newer, or not to be overwritten) keeps the mode its owner gave it.
+void restore_write_access(const Request& r, const Targets& before) {
+    const std::string keep = find_switch(*r.tail, 'J').value_or("");
+    if (keep.find('r') != std::string::npos) return;
+    for (const auto& [file, changed] : before) {
         struct stat st {};
-        if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::chmod(file.c_str(), (st.st_mode & 07777) | S_IWUSR);
+        if (change_time(file) == changed || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        ::chmod(file.c_str(), (st.st_mode & 07777) | S_IWUSR);
     }
 }
 
@@ -103,8 +123,9 @@ int extract(const Request& r) {
     archivers::Run unzip{argv};
     unzip.cwd = r.destination;
     unzip.env = r.env;
+    const Targets before = targets(r);
     const int status = archivers::run(unzip).status;
-    restore_write_access(r);
+    restore_write_access(r, before);
     return status;
 }
 

@@ -225,3 +225,26 @@ TEST(Archivers, ArchiveNamesWithPatternSignsAreTakenLiterally) {
     EXPECT_NE(technical.find("a.txt"), std::string::npos) << technical;
     EXPECT_EQ(technical.find("w.txt"), std::string::npos) << technical;
 }
+
+TEST(Pkunzip, WriteAccessComesBackOnlyToFilesThisRunWrote) {
+    Desk d;
+    d.tree.file("src/ro.txt", "stored read-only\n");
+    d.tree.file("src/b.txt", "beta\n");
+    chmod(d.tree.path("src/ro.txt").c_str(), 0444);
+    archivers::Run zip({"zip", "-q", d.tree.path("work/A.ZIP"), "ro.txt", "b.txt"});
+    zip.cwd = d.tree.path("src");
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    const auto mode = [&](const std::string& rel) {
+        struct stat st {};
+        stat(d.tree.path(rel).c_str(), &st);
+        return st.st_mode & 0777;
+    };
+    d.tree.file("work/MINE/b.txt", "my own, kept read-only");
+    chmod(d.tree.path("work/MINE/b.txt").c_str(), 0444);
+    d.pkunzip(" A MINE\\", "n\n"); // b.txt is not to be overwritten
+    EXPECT_TRUE(mode("work/MINE/ro.txt") & S_IWUSR);
+    EXPECT_FALSE(mode("work/MINE/b.txt") & S_IWUSR);
+    EXPECT_EQ(d.tree.read("work/MINE/b.txt"), "my own, kept read-only");
+    d.pkunzip(" -Jr A KEEP\\");
+    EXPECT_FALSE(mode("work/KEEP/ro.txt") & S_IWUSR);
+}

@@ -47,6 +47,8 @@ std::optional<ZipOptions> zip_options(const CommandTail& t, dos::FileSystem& fs)
     const std::string move = find_switch(t, 'm').value_or("");
     if (has(t, 'u') || has(t, 'i') || move == "u") o.flags.push_back("-u");
     if (has(t, 'f') || move == "f") o.flags.push_back("-f");
+    // -s without a password: zip asks for it at the terminal, as the DOS program did.
+    if (find_switch(t, 's') == std::string()) o.flags.push_back("-e");
     if (const auto e = find_switch(t, 'e')) {
         const bool fast = e->find('s') != std::string::npos;
         const bool mixed = e->find_first_of("ab") != std::string::npos;

@@ -224,6 +224,17 @@ TEST(Pkzip, PasswordsWithQuotesBackslashesAndSignsReachZipWhole) {
     // zip would take a leading "-" for an option: refused, and nothing is written.
     EXPECT_EQ(d.pkzip(" -s-x D a.txt").status, 16);
     EXPECT_FALSE(d.tree.exists("work/D.ZIP"));
+    // -s alone asks at the terminal; with none to ask at, no archive is made unencrypted.
+    archivers::Run asked({archiver_tests::program("PKZIP.EXE")});
+    asked.cwd = d.work;
+    asked.env = {{"QIX_TAIL", " -s E a.txt"},
+                 {"QIX_DRIVES", "C=" + d.tree.root()},
+                 {"QIX_DRIVE", "C"},
+                 {"QIX_CWD_C", "\\WORK"}};
+    asked.capture = true;
+    asked.quiet_errors = true; // zip asks only where standard error is a terminal
+    EXPECT_NE(archivers::run(asked).status, 0);
+    EXPECT_FALSE(d.tree.exists("work/E.ZIP"));
 }
 
 TEST(Pkzip, DeleteBuildsItsCopyOnTheTemporaryPath) {

@@ -100,10 +100,10 @@ void CLEAR_OPTIONS(frame::Program& p, Side side) {
     const SideRules& r = rules(side);
     OptionState& o = p.opt;
 
-    // F2 switches the base switch off, the next F2 back on. Only the program's own switch
-    // counts, not a "-^" that some file name happens to hold.
+    // F2 switches the base switch off, the next F2 back on. The prefix the command starts
+    // with tells, not the command: an archive name "-^A" right after "PKZIP" would read as it.
     const std::string with_base = qix::cat(p.cfg.ZPTH, r.program, BASE_SWITCH);
-    const bool base_on = p.CMD_LINE.clip().starts_with(with_base);
+    const bool base_on = o.CMD_PREFIX.clip().starts_with(with_base);
     o.CMD_PREFIX = base_on ? qix::cat(p.cfg.ZPTH, r.program, auth_switch(p, r))
                            : qix::cat(with_base, auth_switch(p, r));
 

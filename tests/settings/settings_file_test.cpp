@@ -177,6 +177,42 @@ TEST_F(SettingsFileTest, FilesThatAreNotWholeReadAsNothingAndStayUntouched) {
     }
 }
 
+// Every cut of a whole file, a whole file with a byte flipped at the cut, and one byte more:
+// only a file holding the whole prologue and record 1 reads, the others leave buffer and file.
+TEST_F(SettingsFileTest, EveryLengthOfAFileReadsWholeOrNotAtAll) {
+    const settings::ConfigRecord r = distinct_record();
+    const std::string good = settings::file_prologue() + settings::encode(r);
+    const std::size_t prologue = settings::file_prologue().size();
+    settings::ConfigRecord kept;
+    kept.VIEWER = "KEPT";
+    for (std::size_t n = 0; n <= good.size() + 1; ++n) {
+        std::string cut = n <= good.size() ? good.substr(0, n) : good + '\x1A';
+        std::vector<std::string> variants = {cut};
+        if (n > 0 && n <= prologue) {
+            std::string flipped = cut;
+            flipped[n - 1] = static_cast<char>(flipped[n - 1] ^ 0x40);
+            variants.push_back(flipped + good.substr(n));
+        }
+        for (const std::string& bytes : variants) {
+            SCOPED_TRACE(testing::Message() << "length " << n << ", " << bytes.size() << " bytes");
+            tree.file("QIXCFG.DAT", bytes);
+            buffer = kept;
+            file.open();
+            file.read_first();
+            const bool whole =
+                bytes.size() >= good.size() && bytes.compare(0, prologue, good, 0, prologue) == 0;
+            EXPECT_EQ(buffer, whole ? r : kept);
+            EXPECT_EQ(fs.error() == 0, whole);
+            buffer.SORT = 1;
+            file.write_current();
+            file.close();
+            std::string after = bytes;
+            if (whole) after[prologue + 72] = 1; // CFG:SORT, rewritten in place
+            EXPECT_EQ(tree.read("QIXCFG.DAT"), after);
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, WritingRewritesRecordOneInPlace) {
     create_with(distinct_record());
     const std::string trailer = "after the record";

@@ -166,14 +166,28 @@ TEST_F(OptionTable, F2TogglesTheBaseSwitchAndEmptiesEverything) {
     EXPECT_EQ(p.CMD_LINE, "C:\\UTIL\\PKUNZIP");
 }
 
-TEST_F(OptionTable, AFileNameHoldingTheBaseSwitchDoesNotFoolF2) {
-    zip::ENTER_MENU(p, Side::Zip);
-    zip::CLEAR_OPTIONS(p, Side::Zip);
-    p.opt.FILE_LIST = "A-^.TXT";
-    zip::COMPOSE_COMMAND(p, Side::Zip);
-    zip::CLEAR_OPTIONS(p, Side::Zip);
-    zip::COMPOSE_COMMAND(p, Side::Zip);
-    EXPECT_EQ(p.CMD_LINE, "PKZIP -^");
+TEST_F(OptionTable, ANameHoldingTheBaseSwitchDoesNotFoolF2) {
+    const struct {
+        const char* what;
+        qix::FixedText<40> zip_name;
+        qix::FixedText<100> file_list;
+    } cases[] = {
+        {"file list", "", "A-^.TXT"},
+        {"archive name right after the program name", "-^A.ZIP", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zip::ENTER_MENU(p, Side::Zip);
+        zip::CLEAR_OPTIONS(p, Side::Zip);
+        zip::COMPOSE_COMMAND(p, Side::Zip);
+        EXPECT_EQ(p.CMD_LINE, "PKZIP");
+        p.opt.ZIP_NAME = c.zip_name;
+        p.opt.FILE_LIST = c.file_list;
+        zip::COMPOSE_COMMAND(p, Side::Zip);
+        zip::CLEAR_OPTIONS(p, Side::Zip);
+        zip::COMPOSE_COMMAND(p, Side::Zip);
+        EXPECT_EQ(p.CMD_LINE, "PKZIP -^");
+    }
 }
 
 TEST_F(OptionTable, AuthenticityToggledTwiceGivesTheFormerCommand) {
@@ -191,6 +205,15 @@ TEST_F(OptionTable, AuthenticityToggledTwiceGivesTheFormerCommand) {
     EXPECT_EQ(p.CMD_LINE, "PKZIP -^ -r");
     bang();
     EXPECT_EQ(p.CMD_LINE, "PKZIP -^ -! -r");
+
+    // After F2 the prefix ends in the switch it took over; "!" still leaves at most one.
+    zip::CLEAR_OPTIONS(p, Side::Zip);
+    zip::COMPOSE_COMMAND(p, Side::Zip);
+    EXPECT_EQ(p.CMD_LINE, "PKZIP -!");
+    bang();
+    EXPECT_EQ(p.CMD_LINE, "PKZIP");
+    bang();
+    EXPECT_EQ(p.CMD_LINE, "PKZIP -!");
 }
 
 TEST_F(OptionTable, TheCommandIsCutAt120AndTheSecondLineShows71To120) {
@@ -237,6 +260,42 @@ TEST_F(OptionTable, APasswordReachingTheSecondLineIsHiddenThereToo) {
     EXPECT_EQ(p.CMD_LINE.sub(60, 20), std::string(20, 'p'));
     EXPECT_EQ(p.opt.CMD_SHOW1.sub(60, 11), std::string(11, ui::entry::HIDDEN_CHAR));
     EXPECT_EQ(p.opt.CMD_SHOW2.str(), std::string(9, ui::entry::HIDDEN_CHAR) + " A");
+}
+
+TEST_F(OptionTable, APasswordAtTheCutIsHiddenUpToCharacter120) {
+    const struct {
+        const char* what;
+        std::string jhs; // entry 11, before the password
+        std::string zip_name;
+        int password_length;
+        int password_at;
+        int password_kept;
+    } cases[] = {
+        // "PKZIP -^" (8), the path switch (50), " -s": the password at 62..79, then the
+        // archive name ends exactly at 120 and the blank before the file list is lost.
+        {"spanning the two lines, command exactly 120", "", std::string(40, 'Z'), 18, 62, 18},
+        // The password starts at 112 and loses its last 11 characters with the cut.
+        {"cut inside the password", " -J" + std::string(47, 'h'), "A", 20, 112, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zip::ENTER_MENU(p, Side::Zip);
+        set(4, " -b" + std::string(47, 'T'));
+        if (!c.jhs.empty()) set(11, c.jhs);
+        set(19, " -s" + std::string(c.password_length, 'p'));
+        p.opt.ZIP_NAME = c.zip_name;
+        p.opt.FILE_LIST = "F";
+        zip::COMPOSE_COMMAND(p, Side::Zip);
+
+        ASSERT_EQ(p.CMD_LINE.length(), 120);
+        EXPECT_EQ(p.CMD_LINE.sub(c.password_at - 3, 3), " -s");
+        EXPECT_EQ(p.CMD_LINE.sub(c.password_at, c.password_kept),
+                  std::string(c.password_kept, 'p'));
+        std::string shown = std::string(p.CMD_LINE.clip());
+        shown.replace(c.password_at - 1, c.password_kept, c.password_kept, ui::entry::HIDDEN_CHAR);
+        EXPECT_EQ(std::string(p.opt.CMD_SHOW1.clip()) + std::string(p.opt.CMD_SHOW2.clip()), shown);
+        zip::CLEAR_OPTIONS(p, Side::Zip);
+    }
 }
 
 TEST_F(OptionTable, AnEntryLeftByTheZipMenuIsEmptyOnTheUnzipSide) {

@@ -41,12 +41,19 @@ int copy_host_file(const std::string& from, const std::string& to) {
 // name. Returns the DOS error; `dest` is the file the source would become.
 int FileSystem::Impl::destination(std::string_view to, const Resolved& source, Resolved& dest) {
     if (const int e = resolve(to, true, dest)) return e;
+    if (not_a_directory(dest)) return err::PATH_NOT_FOUND;
     DirEntry e;
     if (dest.exists && entry_of(host_of(dest), "", "", false, e) && (e.attr & attr::DIRECTORY)) {
         dest.parts.push_back(source.parts.back());
         dest.exists = entry_of(host_of(dest), "", "", false, e);
     }
     return err::NONE;
+}
+
+bool FileSystem::Impl::not_a_directory(const Resolved& r) const {
+    DirEntry e;
+    return r.as_dir &&
+           !(r.exists && entry_of(host_of(r), "", "", false, e) && (e.attr & attr::DIRECTORY));
 }
 
 // A file that may be replaced or deleted: read-only files and directories are refused.

@@ -19,6 +19,7 @@ struct Resolved {
     char drive = 0;
     std::vector<std::string> parts;
     bool exists = false; // false: the last part is a new name (the DOS name as given)
+    bool as_dir = false; // the path ended in a backslash: it names a directory, never a file
 };
 
 struct FileSystem::Impl {
@@ -58,6 +59,9 @@ struct FileSystem::Impl {
     int source_file(std::string_view from, Resolved& src);
     int destination(std::string_view to, const Resolved& source, Resolved& dest);
     int replaceable(const Resolved& r) const;
+    // A path written as a directory ("X\") that is no existing directory: error 3 where a
+    // file would be made or replaced under that name.
+    bool not_a_directory(const Resolved& r) const;
     // The entries of a directory matching a pattern and mask, "." and ".." first outside a
     // root; a blank pattern takes everything.
     int entries(const Resolved& dir, std::string_view pattern, std::uint8_t mask, bool all,

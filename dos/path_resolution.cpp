@@ -34,6 +34,7 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
     if (drive == drives.end()) return err::INVALID_DRIVE;
     out.parts = starts_at_root(rest) ? std::vector<std::string>{} : drive->second.cwd;
     out.exists = true;
+    out.as_dir = !rest.empty() && (rest.back() == '\\' || rest.back() == '/');
     const auto parts = dos_parts(rest);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();

@@ -69,6 +69,7 @@ TEST(Copy, FailuresLeaveNoPartAndNeverHarmTheSource) {
                  Case{"A.TXT", "Q:\\", 15},
                  Case{"A.TXT", "D:\\LOCKED\\A.TXT", 5}, // no permission to write there
                  Case{"A.TXT", "D:\\RO.TXT", 5},        // a read-only destination
+                 Case{"A.TXT", "D:\\NODIR\\", 3},       // a directory that is not there
              }) {
             DosFixture f;
             f.tree.file("c/a.txt", "precious");
@@ -126,6 +127,7 @@ TEST(Rename, FailuresNeverLoseTheFile) {
                  Case{"MISSING.TXT", "B.TXT", 2},
                  Case{"A.TXT", "RO.TXT", 5},
                  Case{"A.TXT", "LOCKED\\B.TXT", 5},
+                 Case{"A.TXT", "NODIR\\", 3},
              }) {
             DosFixture f;
             f.tree.file("c/a.txt", "precious");
@@ -139,6 +141,21 @@ TEST(Rename, FailuresNeverLoseTheFile) {
             EXPECT_TRUE(only(f.tree, "c", {"a.txt", "ro.txt", "locked"})) << c.to;
         }
     });
+}
+
+TEST(Copy, APathEndingInABackslashIsADirectoryNeverAFile) {
+    DosFixture f;
+    f.tree.file("c/a.txt", "new");
+    f.tree.file("c/old", "kept");
+    f.fs->copy("A.TXT", "OLD\\");
+    EXPECT_EQ(f.fs->error(), 3);
+    EXPECT_EQ(f.tree.read("c/old"), "kept");
+    EXPECT_FALSE(f.fs->write_file("OLD\\", "lost"));
+    EXPECT_EQ(f.fs->error(), 3);
+    EXPECT_FALSE(f.fs->write_file("NEW.TXT\\", "x"));
+    EXPECT_EQ(f.fs->error(), 3);
+    EXPECT_EQ(f.tree.read("c/old"), "kept");
+    EXPECT_TRUE(only(f.tree, "c", {"a.txt", "old"}));
 }
 
 TEST(Remove, DeletesFilesOnly) {

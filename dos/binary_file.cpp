@@ -1,6 +1,7 @@
 #include "dos/binary_file.h"
 
 #include "dos/errno_table.h"
+#include "dos/read_open.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,11 +14,11 @@ void BinaryFile::open(std::string_view name) {
     close();
     const auto host = fs_.host_path(name);
     if (!host) return;
-    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = -1;
     struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        fs_.set_error(fd < 0 ? dos_error(errno) : err::ACCESS_DENIED);
+    if (int e = open_for_reading(*host, fd); e != 0 || fstat(fd, &st) != 0) {
         if (fd >= 0) ::close(fd);
+        fs_.set_error(dos_error(e != 0 ? e : errno));
         return;
     }
     fd_ = fd;

@@ -3,6 +3,7 @@
 #include "dos/file_system_impl.h"
 
 #include "dos/errno_table.h"
+#include "dos/read_open.h"
 #include "dos/safe_replace.h"
 
 #include <cerrno>
@@ -17,11 +18,9 @@ std::optional<std::string> FileSystem::read_file(std::string_view path) {
     error_ = impl_->resolve(path, false, r);
     if (error_ != 0) return std::nullopt;
     const std::string host = impl_->host_of(r);
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        error_ = fd < 0 ? dos_error(errno) : err::ACCESS_DENIED;
-        if (fd >= 0) ::close(fd);
+    int fd = -1;
+    if (const int e = open_for_reading(host, fd)) {
+        error_ = dos_error(e);
         return std::nullopt;
     }
     std::string bytes;

@@ -4,6 +4,7 @@
 #include "dos/file_system_impl.h"
 
 #include "dos/errno_table.h"
+#include "dos/read_open.h"
 #include "dos/safe_replace.h"
 
 #include <cerrno>
@@ -23,8 +24,8 @@ bool same_file(const std::string& a, const std::string& b) {
 
 // A copy of the file under the destination's name, whole or not at all.
 int copy_host_file(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return errno;
+    int in = -1;
+    if (const int e = open_for_reading(from, in)) return e;
     struct stat st {};
     int e = fstat(in, &st) == 0 ? 0 : errno;
     // The permission bits travel with the copy; set-user-ID and the like do not.

@@ -1,3 +1,4 @@
+#include "dos/binary_file.h"
 #include "tests/dos/dos_fixture.h"
 
 #include <algorithm>
@@ -156,6 +157,20 @@ TEST(Copy, APathEndingInABackslashIsADirectoryNeverAFile) {
     EXPECT_EQ(f.fs->error(), 3);
     EXPECT_EQ(f.tree.read("c/old"), "kept");
     EXPECT_TRUE(only(f.tree, "c", {"a.txt", "old"}));
+}
+
+TEST(Copy, ASpecialFileIsRefusedNotWaitedFor) {
+    DosFixture f;
+    ASSERT_EQ(mkfifo(f.tree.path("c/pipe").c_str(), 0666), 0);
+    f.fs->copy("PIPE", "D:\\");
+    EXPECT_EQ(f.fs->error(), 5);
+    EXPECT_TRUE(only(f.tree, "d", {}));
+    EXPECT_FALSE(f.fs->read_file("PIPE"));
+    EXPECT_EQ(f.fs->error(), 5);
+    dos::BinaryFile file(*f.fs);
+    file.open("PIPE");
+    EXPECT_EQ(f.fs->error(), 5);
+    EXPECT_FALSE(file.is_open());
 }
 
 TEST(Remove, DeletesFilesOnly) {

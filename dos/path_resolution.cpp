@@ -21,6 +21,13 @@ std::vector<std::string_view> dos_parts(std::string_view path) {
     return parts;
 }
 
+// A path component as DOS reads it: upper case, and "NAME." is NAME without an extension.
+std::string dos_component(std::string_view part) {
+    std::string upper = upper_437(part);
+    if (upper.size() > 1 && upper.find('.') == upper.size() - 1) upper.pop_back();
+    return upper;
+}
+
 bool starts_at_root(std::string_view rest) {
     return !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
 }
@@ -47,7 +54,7 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
         const DirNames* dir = names.names(host_of(out.drive, out.parts, out.parts.size()));
         if (!dir)
             return errno == ENOENT || errno == ENOTDIR ? err::PATH_NOT_FOUND : dos_error(errno);
-        const std::string upper = upper_437(parts[i]);
+        const std::string upper = dos_component(parts[i]);
         const std::string* host = dir->host_of(upper);
         if (host) {
             out.parts.push_back(*host);
@@ -83,7 +90,7 @@ std::string FileSystem::absolute(std::string_view path) const {
             if (!parts.empty()) parts.pop_back();
             continue;
         }
-        parts.push_back(upper_437(part));
+        parts.push_back(dos_component(part));
     }
     std::string dos{drive, ':', '\\'};
     for (std::size_t i = 0; i < parts.size(); ++i) dos += (i ? "\\" : "") + parts[i];

@@ -80,6 +80,8 @@ TEST(HostPath, ResolvesThroughTheDosNames) {
     f.tree.file("c/work/foo.tar.gz", "x");
     f.tree.file("c/work/Readme.txt", "x");
     f.tree.file("d/.bashrc", "x");
+    f.tree.file("c/work/makefile", "x");
+    f.tree.file("c/work/odd.", "x");
     f.fs->change_dir("WORK");
     struct Case {
         const char* path;
@@ -105,6 +107,10 @@ TEST(HostPath, ResolvesThroughTheDosNames) {
              Case{"MISSING\\NEW.TXT", true, "", 3},
              Case{"bad name.txt", true, "", dos::err::INVALID_FILENAME},
              Case{"Q:\\A.TXT", false, "", 15},
+             // "NAME." is the name without an extension.
+             Case{"MAKEFILE.", false, f.tree.path("c/work/makefile"), 0},
+             Case{"new.", true, f.tree.path("c/work/NEW"), 0},
+             Case{"odd.", false, f.tree.path("c/work/odd."), 0},
          }) {
         const auto host = f.fs->host_path(c.path, c.allow_missing);
         EXPECT_EQ(f.fs->error(), c.error) << c.path;
@@ -128,6 +134,7 @@ TEST(Absolute, IsLexicalAndUpperCase) {
     EXPECT_EQ(f.fs->absolute("..\\..\\b"), "C:\\B");
     EXPECT_EQ(f.fs->absolute("d:x\\.\\y"), "D:\\X\\Y");
     EXPECT_EQ(f.fs->absolute("\\"), "C:\\");
+    EXPECT_EQ(f.fs->absolute("a."), "C:\\WORK\\A");
 }
 
 TEST(FreeSpace, TrueBytesOrMinusOne) {

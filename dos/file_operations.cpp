@@ -7,6 +7,7 @@
 #include "dos/read_open.h"
 #include "dos/safe_replace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +35,17 @@ int copy_host_file(const std::string& from, const std::string& to) {
             to, st.st_mode & 0777, [in](int out) { return copy_bytes(in, out); }, &st.st_mtim);
     ::close(in);
     return e;
+}
+
+// A drive's current directory inside a moved directory moves with it.
+void follow_move(std::vector<std::string>& cwd, const Resolved& from, const Resolved& to) {
+    if (cwd.size() < from.parts.size() ||
+        !std::equal(from.parts.begin(), from.parts.end(), cwd.begin()))
+        return;
+    std::vector<std::string> moved = to.parts;
+    moved.insert(moved.end(), cwd.begin() + static_cast<std::ptrdiff_t>(from.parts.size()),
+                 cwd.end());
+    cwd = std::move(moved);
 }
 
 } // namespace
@@ -105,7 +117,8 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
     if (dest.exists && (error_ = impl_->replaceable(dest))) return;
     impl_->names.changed(impl_->parent_of(src));
     impl_->names.changed(impl_->parent_of(dest));
-    if (::rename(from_host.c_str(), to_host.c_str()) == 0) return;
+    if (::rename(from_host.c_str(), to_host.c_str()) == 0)
+        return follow_move(impl_->drives.at(src.drive).cwd, src, dest);
     if (errno != EXDEV) {
         error_ = dos_error(errno);
         return;

@@ -112,6 +112,21 @@ TEST(Rename, MovesWithinADrive) {
     }
 }
 
+TEST(Rename, TheCurrentDirectoryMovesWithItsDirectory) {
+    DosFixture f;
+    f.tree.file("c/work/sub/a.txt", "x");
+    f.tree.dir("c/done");
+    f.fs->change_dir("WORK\\SUB");
+    f.fs->rename("\\WORK", "\\DONE");
+    EXPECT_EQ(f.fs->error(), 0);
+    EXPECT_EQ(f.fs->current_dir(), "C:\\DONE\\WORK\\SUB");
+    EXPECT_TRUE(f.fs->exists("A.TXT"));
+    f.fs->rename("\\DONE\\WORK", "\\JOB");
+    EXPECT_EQ(f.fs->current_dir(), "C:\\JOB\\SUB");
+    f.fs->rename("A.TXT", "B.TXT"); // a file leaves the current directory alone
+    EXPECT_EQ(f.fs->current_dir(), "C:\\JOB\\SUB");
+}
+
 TEST(Rename, FailuresNeverLoseTheFile) {
     as_ordinary_user([] {
         struct Case {

@@ -11,7 +11,7 @@ void TextFile::open(std::string_view name) {
     while (!rest.empty()) {
         const auto nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);
-        if (nl != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+        if (line.ends_with('\r')) line.remove_suffix(1); // also a last line cut after its CR
         lines_.emplace_back(line);
         rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
     }

@@ -26,6 +26,13 @@ TEST(TextFile, WritesCrLfAndReadsEitherEnding) {
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
     t.close();
     EXPECT_EQ(f.tree.read("c/mixed.txt"), "one\r\ntwo\nthree"); // unchanged, not rewritten
+    // A text cut after a last CR: the CR ends the line and is not written twice.
+    f.tree.file("c/cut.txt", "four\r");
+    t.open("CUT.TXT");
+    EXPECT_EQ(t.next().value_or("?"), "four");
+    t.add("five");
+    t.close();
+    EXPECT_EQ(f.tree.read("c/cut.txt"), "four\r\nfive\r\n");
 }
 
 TEST(TextFile, CtrlZEndsTheText) {

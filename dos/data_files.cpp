@@ -43,6 +43,7 @@ bool FileSystem::write_file(std::string_view path, std::string_view bytes) {
     Resolved r;
     error_ = impl_->resolve(path, true, r);
     if (error_ == 0 && impl_->not_a_directory(r)) error_ = err::PATH_NOT_FOUND;
+    if (error_ == 0 && r.parts.empty()) error_ = err::ACCESS_DENIED; // a drive's root
     if (error_ != 0) return false;
     const std::string host = impl_->host_of(r);
     mode_t mode = new_file_mode();

@@ -159,7 +159,7 @@ TEST(Rename, FailuresNeverLoseTheFile) {
     });
 }
 
-TEST(Copy, APathEndingInABackslashIsADirectoryNeverAFile) {
+TEST(Copy, ADirectoryNameIsNeverMadeAFile) {
     DosFixture f;
     f.tree.file("c/a.txt", "new");
     f.tree.file("c/old", "kept");
@@ -171,6 +171,10 @@ TEST(Copy, APathEndingInABackslashIsADirectoryNeverAFile) {
     EXPECT_FALSE(f.fs->write_file("NEW.TXT\\", "x"));
     EXPECT_EQ(f.fs->error(), 3);
     EXPECT_EQ(f.tree.read("c/old"), "kept");
+    for (const char* root : {"C:", "C:\\", "D:", "", "."}) { // the current directory is C:'s root
+        EXPECT_FALSE(f.fs->write_file(root, "x")) << root;
+        EXPECT_EQ(f.fs->error(), 5) << root;
+    }
     EXPECT_TRUE(only(f.tree, "c", {"a.txt", "old"}));
 }
 

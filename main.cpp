@@ -2,8 +2,8 @@
 // and --version, each alone, are the only options.
 #include "dos/file_system.h"
 #include "frame/help_file.h"
-#include "frame/program.h"
 #include "frame/start_up.h"
+#include "frame/state/program.h"
 #include "os/services.h"
 #include "pc/key_tester.h"
 #include "pc/terminal_console.h"

@@ -1,5 +1,6 @@
 #include "frame/main_screens.h"
 #include "frame/start_up.h"
+#include "frame/state/the_end.h"
 #include "pc/key_codes.h"
 #include "settings/setup.h"
 #include "unzip/dzip_menu.h"

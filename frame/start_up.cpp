@@ -3,10 +3,8 @@
 #include "frame/command_tail.h"
 #include "frame/main_screens.h"
 #include "os/services.h"
-#include "settings/settings_file.h"
+#include "settings/record/settings_file.h"
 #include "settings/setup.h"
-
-#include <string>
 
 namespace frame {
 
@@ -16,21 +14,6 @@ void clear_screen(Program& p) {
     p.ui.SET_COLOUR(7, 0);
     p.ui.BLANK_AREA();
     p.ui.SET_COLOUR();
-}
-
-// The six fields that change while the program runs; the rest of the record stays as stored.
-void save_run_time_settings(Program& p) {
-    settings::SettingsFile file(p.fs, p.CFG_FILE_NAME, p.record);
-    file.open();
-    file.read_first();
-    p.record.SORT = p.BROWSE_SORT();
-    p.record.EXTEND = p.BROWSE_WIDE();
-    p.record.HIDSYS = p.BROWSE_HIDE();
-    p.record.AUTHENT = p.AUTH_SWITCH();
-    p.record.DESTPTH = p.cfg.DESTPTH;
-    p.record.OPT = p.cfg.OPT;
-    file.write_current();
-    file.close();
 }
 
 } // namespace
@@ -76,18 +59,6 @@ void PRODX(Program& p) {
     p.fs.change_dir(p.START_DIR.clip());
     p.ui.SET_HELP_FILE(p.cfg.HPTH.clip());
     MMENU(p);
-}
-
-void THEEND(Program& p) {
-    for (int n = 1; n <= p.TMP_BAT_COUNT; ++n) {
-        p.TEXT_FILE_NAME = "QIXTMP" + std::to_string(n) + ".BAT";
-        p.TEXT_FILE.close();
-        p.TEXT_FILE.remove(p.TEXT_FILE_NAME.clip());
-    }
-    if (p.CUR_OPTION != LEAVING_PROGRAM) return;
-    p.fs.change_dir(p.cfg.SAV_PTH.clip());
-    save_run_time_settings(p);
-    p.fs.change_dir(p.START_DIR.clip());
 }
 
 } // namespace frame

@@ -2,7 +2,7 @@
 // spooler and starts the program from its directory with that directory as its argument.
 #pragma once
 
-#include "settings/config_record.h"
+#include "settings/record/config_record.h"
 
 #include <array>
 #include <string>

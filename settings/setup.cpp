@@ -3,7 +3,7 @@
 #include "os/show_err.h"
 #include "pc/key_codes.h"
 #include "settings/launcher.h"
-#include "settings/settings_file.h"
+#include "settings/record/settings_file.h"
 #include "settings/setup_screens.h"
 
 #include <utility>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "frame/ui/screen_def.h"
-#include "settings/config_record.h"
+#include "settings/record/config_record.h"
 
 namespace settings {
 

@@ -2,7 +2,7 @@
 // composes after. The menu also uses the shared ZIP_NME, FILE_NME, ENC_FILE and MASK_UNMASK.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 
 namespace unzip {
 

@@ -3,7 +3,7 @@
 // key legend and the shadows.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "frame/ui/screen_def.h"
 
 namespace unzip {

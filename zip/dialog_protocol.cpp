@@ -96,14 +96,14 @@ struct Marks {
 };
 
 // FRAGMENT without the first occurrence of `letter` (unchanged when it is not there).
-std::string without(const OptionEntry& e, std::string_view letter) {
+std::string without(const frame::OptionEntry& e, std::string_view letter) {
     std::string f = e.FRAGMENT.str();
     if (const auto at = f.find(letter); at != std::string::npos) f.erase(at, letter.size());
     return f;
 }
 
-void apply(OptionEntry& e, const Group& g, const std::vector<int>& marks_of_group, int chosen,
-           const MarkCells& marks) {
+void apply(frame::OptionEntry& e, const Group& g, const std::vector<int>& marks_of_group,
+           int chosen, const MarkCells& marks) {
     const Item& it = g.items[static_cast<std::size_t>(chosen)];
     const int own = marks_of_group[static_cast<std::size_t>(chosen)];
     const Steps s = steps_of(it.rule);

@@ -26,7 +26,7 @@
 // The caller does the steps a dialog takes "before everything else" before calling run.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "frame/ui/screen_def.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // ZIP_NME, FILE_NME, ENC_FILE and MASK_UNMASK serve the unzip menu too.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 
 namespace zip {
 

@@ -4,7 +4,7 @@
 // legend on row 24, and the black shadows. Each menu gives its own places and texts.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "frame/ui/look.h"
 #include "frame/ui/screen_def.h"
 #include "zip/zip_menu_lines.h"

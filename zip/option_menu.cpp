@@ -1,6 +1,6 @@
 #include "zip/option_menu.h"
 
-#include "frame/start_up.h"
+#include "frame/state/the_end.h"
 #include "frame/ui/paint_text.h"
 #include "pc/key_codes.h"
 #include "zip/dialogs.h"

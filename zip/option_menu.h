@@ -3,7 +3,7 @@
 // own option lines, keys and window.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "frame/ui/screen_def.h"
 #include "zip/option_table.h"
 #include "zip/zip_menu_lines.h"

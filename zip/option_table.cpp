@@ -48,7 +48,7 @@ void cut_display_lines(frame::Program& p, Hidden hidden) {
     p.opt.CMD_SHOW2 = s.substr(70, 50);
 }
 
-char mark_for(const OptionEntry& e) {
+char mark_for(const frame::OptionEntry& e) {
     return e.SELECTED != 0 ? ui::cp::CHECK_MARK : ' ';
 }
 
@@ -68,7 +68,7 @@ void ENTER_MENU(frame::Program& p, Side side) {
 
 void COMPOSE_COMMAND(frame::Program& p, Side side) {
     const SideRules& r = rules(side);
-    OptionState& o = p.opt;
+    frame::OptionState& o = p.opt;
 
     p.CMD_LINE = o.CMD_PREFIX.clip();
     if (r.authenticity) {
@@ -81,7 +81,7 @@ void COMPOSE_COMMAND(frame::Program& p, Side side) {
 
     Hidden hidden;
     for (int i = 1; i <= r.entries; ++i) {
-        const OptionEntry& e = o.entry(i);
+        const frame::OptionEntry& e = o.entry(i);
         const int start = p.CMD_LINE.length();
         p.CMD_LINE = qix::cat(p.CMD_LINE, e.FRAGMENT);
         // " -s" and then the password itself.
@@ -98,7 +98,7 @@ void COMPOSE_COMMAND(frame::Program& p, Side side) {
 
 void CLEAR_OPTIONS(frame::Program& p, Side side) {
     const SideRules& r = rules(side);
-    OptionState& o = p.opt;
+    frame::OptionState& o = p.opt;
 
     // F2 switches the base switch off, the next F2 back on. The prefix the command starts
     // with tells, not the command: an archive name "-^A" right after "PKZIP" would read as it.
@@ -112,19 +112,19 @@ void CLEAR_OPTIONS(frame::Program& p, Side side) {
     o.PICKED_FILES.clear();
     for (int i = 1; i <= r.entries; ++i) {
         o.MARK[static_cast<std::size_t>(i)] = ' ';
-        o.entry(i) = OptionEntry{};
+        o.entry(i) = frame::OptionEntry{};
     }
     if (side == Side::Zip) o.EXCLUDE_SWITCH.clear();
 }
 
 void TOGGLE_SWITCH(frame::Program& p, int entry, std::string_view switch_text) {
     p.CUR_OPTION = static_cast<std::uint8_t>(entry);
-    OptionEntry& e = p.opt.entry(entry);
+    frame::OptionEntry& e = p.opt.entry(entry);
     if (e.SELECTED == 0) {
         e.FRAGMENT = switch_text;
         e.SELECTED = 1;
     } else {
-        e = OptionEntry{};
+        e = frame::OptionEntry{};
     }
 }
 

@@ -1,7 +1,7 @@
 // Entering a menu, composing the command line from the option table, clearing it.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 
 #include <string_view>
 

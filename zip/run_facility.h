@@ -4,7 +4,7 @@
 // exit status.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 
 #include <string_view>
 

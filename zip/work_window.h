@@ -3,7 +3,7 @@
 // continue.." prompt over the program's output, a key, a light "CLS", and the window closed.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "zip/zip_menu.h"
 
-#include "frame/start_up.h"
+#include "frame/state/the_end.h"
 #include "pc/key_codes.h"
 #include "zip/option_menu.h"
 #include "zip/zip_menu_lines.h"

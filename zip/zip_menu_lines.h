@@ -2,7 +2,7 @@
 // then right), with the option-table entry each one works and what choosing it does.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 
 #include <array>
 #include <string_view>

@@ -2,7 +2,7 @@
 // lines in two columns of 13 with their mark cells, the key legend and the shadows.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "frame/ui/screen_def.h"
 
 namespace zip {

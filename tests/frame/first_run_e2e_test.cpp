@@ -1,7 +1,7 @@
 // The program in a real terminal: a first run from an empty program directory through both
 // setup windows to the main menu, setup again from the menu, and the end of the run.
-#include "settings/config_layout.h"
-#include "settings/settings_file.h"
+#include "settings/record/config_layout.h"
+#include "settings/record/settings_file.h"
 #include "tests/settings/program_fixture.h"
 #include "tests/testkit/temp_tree.h"
 #include "tests/testkit/tmux_screen.h"

@@ -1,5 +1,6 @@
 // Start-up, the main menu and the end of the run, as the user meets them.
 #include "frame/start_up.h"
+#include "frame/state/the_end.h"
 
 #include "os/services.h"
 #include "pc/key_codes.h"

@@ -2,10 +2,10 @@
 // screen as it stood when the script ran out.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "pc/headless_console.h"
-#include "settings/config_layout.h"
-#include "settings/settings_file.h"
+#include "settings/record/config_layout.h"
+#include "settings/record/settings_file.h"
 
 #include "tests/testkit/temp_tree.h"
 

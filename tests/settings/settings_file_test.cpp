@@ -1,7 +1,7 @@
 // The settings file: the record's bytes, the declaration, and files that are missing, short
 // or not ours.
-#include "settings/config_layout.h"
-#include "settings/settings_file.h"
+#include "settings/record/config_layout.h"
+#include "settings/record/settings_file.h"
 
 #include "tests/testkit/temp_tree.h"
 

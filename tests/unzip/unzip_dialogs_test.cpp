@@ -26,7 +26,7 @@ struct DialogWorld : UnzipWorld {
         EXPECT_THROW(dialog(p), pc::OutOfKeys);
         return console.at_end;
     }
-    zip::OptionEntry& entry(int n) { return p.opt.entry(n); }
+    frame::OptionEntry& entry(int n) { return p.opt.entry(n); }
 };
 
 struct UnzipDialog : ::testing::Test, DialogWorld {};

@@ -3,7 +3,7 @@
 // back the names it was given.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "pc/headless_console.h"
 #include "pc/key_codes.h"
 #include "tests/testkit/temp_tree.h"

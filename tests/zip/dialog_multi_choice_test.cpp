@@ -15,7 +15,7 @@ using ziptest::text;
 
 struct MultiChoices : ziptest::ZipTest {
     void SetUp() override { zip::ENTER_MENU(p, zip::Side::Zip); }
-    char mark(const zip::Mark& m) const { return m.at(1); }
+    char mark(const frame::Mark& m) const { return m.at(1); }
 };
 
 struct KeysCase {

@@ -229,9 +229,9 @@ TEST_F(DialogWindows, EntryWindowsAsTabled) {
 
 TEST_F(DialogWindows, MenuWindowsAsTabled) {
     auto& m = p.zipdlg;
-    for (zip::Mark* mark : {&m.MASK_MARK[0], &m.MASK_MARK[1], &m.ATTRIBUTE_MARK[0],
-                            &m.ATTRIBUTE_MARK[1], &m.ATTRIBUTE_MARK[2], &m.INCLUDE_MARK[0],
-                            &m.INCLUDE_MARK[1], &m.HID_SYS_MARK[0], &m.HID_SYS_MARK[1]})
+    for (frame::Mark* mark : {&m.MASK_MARK[0], &m.MASK_MARK[1], &m.ATTRIBUTE_MARK[0],
+                              &m.ATTRIBUTE_MARK[1], &m.ATTRIBUTE_MARK[2], &m.INCLUDE_MARK[0],
+                              &m.INCLUDE_MARK[1], &m.HID_SYS_MARK[0], &m.HID_SYS_MARK[1]})
         *mark = V;
     for (auto& mark : m.DISPLAY_MARK) mark = V;
     for (auto& mark : m.SORT_MARK) mark = V;

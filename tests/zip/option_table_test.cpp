@@ -1,6 +1,6 @@
 #include "zip/option_table.h"
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "frame/ui/paint_text.h"
 #include "frame/ui/screen_def.h"
 #include "pc/headless_console.h"
@@ -21,7 +21,7 @@ struct OptionTable : ::testing::Test {
     dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
     frame::Program p{console, fs};
 
-    zip::OptionEntry& entry(int n) { return p.opt.entry(n); }
+    frame::OptionEntry& entry(int n) { return p.opt.entry(n); }
     void set(int n, std::string_view fragment, std::uint8_t selected = 1) {
         entry(n).FRAGMENT = fragment;
         entry(n).SELECTED = selected;

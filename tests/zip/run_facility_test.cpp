@@ -1,6 +1,6 @@
 #include "zip/run_facility.h"
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "pc/headless_console.h"
 #include "tests/testkit/temp_tree.h"
 

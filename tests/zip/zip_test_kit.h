@@ -2,7 +2,7 @@
 // the screen as the user saw it each time a key was awaited.
 #pragma once
 
-#include "frame/program.h"
+#include "frame/state/program.h"
 #include "pc/headless_console.h"
 #include "tests/testkit/temp_tree.h"
 
@@ -65,7 +65,7 @@ struct ZipTest : ::testing::Test {
     dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
     frame::Program p{console, fs};
 
-    zip::OptionEntry& entry(int n) { return p.opt.entry(n); }
+    frame::OptionEntry& entry(int n) { return p.opt.entry(n); }
     std::string fragment(int n) { return entry(n).FRAGMENT.str(); }
     void keys(std::initializer_list<int> k) { console.keys(k); }
     void type(std::string_view t) { console.type(t); }

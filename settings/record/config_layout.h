@@ -2,7 +2,7 @@
 // that names its 28 fields.
 #pragma once
 
-#include "settings/config_record.h"
+#include "settings/record/config_record.h"
 
 #include <string>
 #include <string_view>

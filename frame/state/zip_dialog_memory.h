@@ -5,11 +5,11 @@
 
 #include <array>
 
-namespace zip {
+namespace frame {
 
 using Mark = qix::FixedText<1>; // the check mark or a blank
 
-struct DialogMemory {
+struct ZipDialogMemory {
     qix::FixedText<40> TEMP_PATH_TEXT;
     qix::FixedText<40> PASSWORD_TEXT;
     qix::FixedText<50> EXCLUDE_LINE1, EXCLUDE_LINE2;
@@ -29,4 +29,4 @@ struct DialogMemory {
     std::array<Mark, 2> REVERSE_MARK;   // Yes, No
 };
 
-} // namespace zip
+} // namespace frame

@@ -6,11 +6,11 @@
 
 #include "common/fixed_text.h"
 
-namespace unzip {
+namespace frame {
 
-struct DialogMemory {
+struct UnzipDialogMemory {
     qix::FixedText<8> PRINT_MARKS; // EXT_PRINT: A, B; LPT, COM; ports 1 to 4
     qix::FixedText<9> TECH_MARKS;  // DZTECH_COM: B; sorts P, N, S, E, D, C; reverse Yes, No
 };
 
-} // namespace unzip
+} // namespace frame

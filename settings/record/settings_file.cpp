@@ -1,6 +1,6 @@
-#include "settings/settings_file.h"
+#include "settings/record/settings_file.h"
 
-#include "settings/config_layout.h"
+#include "settings/record/config_layout.h"
 
 namespace settings {
 

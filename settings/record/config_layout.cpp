@@ -1,4 +1,4 @@
-#include "settings/config_layout.h"
+#include "settings/record/config_layout.h"
 
 #include <algorithm>
 #include <array>

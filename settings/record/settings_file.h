@@ -5,7 +5,7 @@
 
 #include "common/fixed_text.h"
 #include "dos/file_system.h"
-#include "settings/config_record.h"
+#include "settings/record/config_record.h"
 
 #include <optional>
 #include <string>

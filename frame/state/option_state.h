@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace zip {
+namespace frame {
 
 struct OptionEntry {
     qix::FixedText<50> FRAGMENT;
@@ -41,4 +41,4 @@ struct OptionState {
     OptionEntry& entry(int n) { return OPTION_TABLE[static_cast<std::size_t>(n)]; }
 };
 
-} // namespace zip
+} // namespace frame

@@ -4,12 +4,12 @@
 #include "common/fixed_text.h"
 #include "dos/file_system.h"
 #include "dos/text_file.h"
+#include "frame/state/option_state.h"
+#include "frame/state/unzip_dialog_memory.h"
+#include "frame/state/zip_dialog_memory.h"
 #include "frame/ui/ui.h"
 #include "pc/console.h"
-#include "settings/config_record.h"
-#include "unzip/dialog_memory.h"
-#include "zip/dialog_memory.h"
-#include "zip/option_state.h"
+#include "settings/record/config_record.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,12 +46,15 @@ struct Program {
     qix::FixedText<3>& AUTH_SWITCH() { return cfg.AUTHENT; }
 
     // The command builders.
-    zip::OptionState opt;
-    zip::DialogMemory zipdlg;
-    unzip::DialogMemory unzipdlg;
+    OptionState opt;
+    ZipDialogMemory zipdlg;
+    UnzipDialogMemory unzipdlg;
 
-    // The file browser in its picking role; until it exists it hands nothing back.
-    std::function<void(Program&)> DIRECT = [](Program&) {};
+    // Subsystems that start one standing above them call it through these hooks, which the
+    // frame fills in at start-up; until then they do nothing.
+    std::function<void(Program&)> DIRECT = [](Program&) {};   // the file browser
+    std::function<void(Program&)> LISTIT = [](Program&) {};   // the archive lister
+    std::function<void(Program&)> CONVERTS = [](Program&) {}; // the archive converter
 };
 
 } // namespace frame

@@ -195,6 +195,20 @@ int CommandInterpreter::run_command(std::string_view text, Handles io, bool alon
     return start_program(word.name, word.tail, io, alone);
 }
 
+int CommandInterpreter::run_from_path(std::string_view name, std::string_view tail) {
+    const int saved_error = fs_.error();
+    const std::string* path = env_.get("PATH");
+    const auto found = find_on_path(fs_, name, path ? std::string_view(*path) : "");
+    if (found) {
+        status_ = start_found(*found, std::string(name), std::string(tail), handles_, true);
+    } else {
+        complain(handles_, BAD_COMMAND);
+        status_ = 1;
+    }
+    fs_.set_error(saved_error);
+    return status_;
+}
+
 int CommandInterpreter::start_program(const std::string& name, const std::string& tail, Handles io,
                                       bool alone) {
     const std::string* path = env_.get("PATH");
@@ -203,23 +217,28 @@ int CommandInterpreter::start_program(const std::string& name, const std::string
         complain(io, BAD_COMMAND);
         return 1;
     }
-    ProgramStart start{found->host_path, {found->host_path}, {}, host_cwd(), io};
-    switch (found->kind) {
+    return start_found(*found, name, tail, io, alone);
+}
+
+int CommandInterpreter::start_found(const FoundProgram& found, const std::string& name,
+                                    const std::string& tail, Handles io, bool alone) {
+    ProgramStart start{found.host_path, {found.host_path}, {}, host_cwd(), io};
+    switch (found.kind) {
     case ProgramKind::Batch:
         if (alone && batch_depth_ > 0) {
-            chained_ = BatchStart{found->host_path, name, tail};
+            chained_ = BatchStart{found.host_path, name, tail};
             return 0;
         }
         if (batch_depth_ == MAX_BATCH_DEPTH) {
             complain(io, TOO_DEEP);
             return 1;
         }
-        return run_batch({found->host_path, name, tail}, io);
+        return run_batch({found.host_path, name, tail}, io);
     case ProgramKind::Dos:
         start.env = dos_environment(tail);
         break;
     case ProgramKind::Host:
-        start.argv = host_arguments(found->host_path, tail);
+        start.argv = host_arguments(found.host_path, tail);
         start.env = env_.strings();
         break;
     }

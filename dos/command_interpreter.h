@@ -12,6 +12,7 @@
 #include "dos/command_environment.h"
 #include "dos/command_handles.h"
 #include "dos/file_system.h"
+#include "dos/program_search.h"
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,9 @@ class CommandInterpreter {
     // Runs one command line; the exit status of its last command.
     int run(std::string_view line);
     int last_status() const { return status_; }
+    // Runs the program a name finds along PATH (find_on_path: never one in the current
+    // directory) with the given tail.
+    int run_from_path(std::string_view name, std::string_view tail);
 
     Environment& environment() { return env_; }
 
@@ -43,6 +47,8 @@ class CommandInterpreter {
     int run_line(std::string_view line, Handles io);
     int run_command(std::string_view text, Handles io, bool alone);
     int start_program(const std::string& name, const std::string& tail, Handles io, bool alone);
+    int start_found(const FoundProgram& found, const std::string& name, const std::string& tail,
+                    Handles io, bool alone);
     int run_batch(BatchStart start, Handles io);
     std::vector<std::string> dos_environment(const std::string& tail) const;
     std::vector<std::string> host_arguments(const std::string& program, std::string_view tail);

@@ -128,23 +128,43 @@ std::vector<SearchDir> path_dirs(FileSystem& fs, std::string_view list) {
     return dirs;
 }
 
+// A PATH entry that does not depend on the current directory ("BIN" and "." do).
+bool rooted(const SearchDir& dir) {
+    return dir.on_host || (!dir.path.empty() && dir.path.front() == '\\') ||
+           (starts_with_drive(dir.path) && dir.path.size() > 2 && dir.path[2] == '\\');
+}
+
+// A name with a drive or directory is looked for there only; a bare one in the current
+// directory (with `here`) and then along PATH, where without `here` only the entries that
+// do not depend on the current directory count.
+std::optional<FoundProgram> search(FileSystem& fs, std::string_view name,
+                                   std::string_view path_list, bool here) {
+    const std::size_t split = name.find_last_of("\\:");
+    if (split != std::string_view::npos)
+        return find_in(fs, {false, std::string(name.substr(0, split + 1))}, name.substr(split + 1));
+    if (here)
+        if (auto found = find_in(fs, {false, ""}, name)) return found;
+    for (const SearchDir& dir : path_dirs(fs, path_list))
+        if (here || rooted(dir))
+            if (auto found = find_in(fs, dir, name)) return found;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
                                          std::string_view path_list) {
-    std::optional<FoundProgram> found;
-    const std::size_t split = name.find_last_of("\\:");
-    if (split != std::string_view::npos) {
-        found =
-            find_in(fs, {false, std::string(name.substr(0, split + 1))}, name.substr(split + 1));
-    } else {
-        found = find_in(fs, {false, ""}, name);
-        for (const SearchDir& dir : path_dirs(fs, path_list)) {
-            if (found) break;
-            found = find_in(fs, dir, name);
-        }
+    return search(fs, name, path_list, true);
+}
+
+std::optional<FoundProgram> find_on_path(FileSystem& fs, std::string_view name,
+                                         std::string_view path_list) {
+    if (!name.empty() && name.front() == '/') {
+        const std::string host(name);
+        if (acceptable(host, ProgramKind::Host)) return FoundProgram{ProgramKind::Host, host};
+        return std::nullopt;
     }
-    return found;
+    return search(fs, name, path_list, false);
 }
 
 } // namespace dos

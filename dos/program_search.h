@@ -28,4 +28,11 @@ struct FoundProgram {
 std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
                                          std::string_view path_list);
 
+// The same without the current directory: a tool the user set up (a file viewer, the pager)
+// is found where it is installed, never as a file of that name in the directory being
+// worked on, nor along a PATH entry relative to it ("." or "BIN"). A name beginning with "/"
+// is a host path.
+std::optional<FoundProgram> find_on_path(FileSystem& fs, std::string_view name,
+                                         std::string_view path_list);
+
 } // namespace dos

@@ -242,6 +242,38 @@ TEST_F(Interpreter, RelativePathEntriesAreDosDirectories) {
     }
 }
 
+// A tool the user set up (a file viewer) is the one installed along PATH: a program or batch
+// file of its name in the directory worked on, or along a PATH entry relative to it, is not.
+TEST_F(Interpreter, RunFromPathNeverTakesAProgramOfTheCurrentDirectory) {
+    tree.file("c/TAIL.BAT", "@ECHO local batch\r\n");
+    program("c/TAIL.COM", "SHOWARGS");
+    tree.dir("c/bin");
+    program("c/bin/TAIL.EXE", "SHOWARGS");
+    const struct {
+        const char* path;
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"D:\\", "TAIL", "TAIL=[ README.TXT]\n"},
+        {FIXTURES.c_str(), "tail", "TAIL=[ README.TXT]\n"},
+        {".;BIN;D:\\", "TAIL", "TAIL=[ README.TXT]\n"},
+        {"BIN", "TAIL", "Bad command or file name\r\n"},
+        {"", "D:\\TAIL", "TAIL=[ README.TXT]\n"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.path);
+        shell.environment().set("PATH", t.path);
+        ::ftruncate(out, 0);
+        ::lseek(out, 0, SEEK_SET);
+        shell.run_from_path(t.name, " README.TXT");
+        EXPECT_THAT(tree.read("out.txt"), HasSubstr(t.expected));
+    }
+    // A host path, as PAGER may hold one, is taken as it stands.
+    ::ftruncate(out, 0);
+    shell.run_from_path(FIXTURES + "/SHOWARGS", " -v");
+    EXPECT_THAT(tree.read("out.txt"), HasSubstr("[-v]\n"));
+}
+
 TEST_F(Interpreter, NothingFoundIsABadCommand) {
     tree.file("c/README.TXT", "not a program");
     tree.file("c/NOTES", "not executable either");

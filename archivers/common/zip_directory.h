@@ -1,9 +1,12 @@
 // Reading an archive's central directory: the member list the stand-ins sort, match and show.
+// Only the archive's tail and its central directory are read, in pieces, so memory grows with
+// the number of members, never with the data they hold.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace archivers {
@@ -18,8 +21,9 @@ struct Member {
     std::uint16_t time = 0; // DOS time and date words
     std::uint16_t date = 0;
     std::uint32_t external_attr = 0;
+    std::uint64_t header_offset = 0; // of the local header, as stored
     std::string comment;
-    std::size_t order = 0; // position in the archive
+    std::uint64_t order = 0; // position in the archive
 
     bool encrypted() const { return flags & 1; }
     bool directory() const { return !name.empty() && name.back() == '/'; }
@@ -35,6 +39,8 @@ struct ZipDirectory {
 
 // nullopt when the file is not a readable ZIP archive.
 std::optional<ZipDirectory> read_zip_directory(const std::string& host_path);
+// The same for an archive's bytes in memory.
+std::optional<ZipDirectory> parse_zip_directory(std::string_view archive);
 
 // The sort orders of the listing and extraction switches.
 enum class SortKey { Original, Name, Extension, Ratio, Size, Date, Crc };

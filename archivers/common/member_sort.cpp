@@ -1,0 +1,75 @@
+// The listing and extraction orders. Each member's key is worked out once, not in every
+// comparison: upper-casing names inside the sort made large archives slow.
+#include "archivers/common/file_specs.h"
+#include "archivers/common/zip_directory.h"
+
+#include <algorithm>
+#include <numeric>
+#include <variant>
+
+namespace archivers {
+
+namespace {
+
+using Key = std::variant<std::uint64_t, std::string>;
+
+Key key_of(const Member& m, SortKey key) {
+    switch (key) {
+    case SortKey::Name:
+        return upper(m.base_name());
+    case SortKey::Extension:
+        return m.extension();
+    case SortKey::Ratio:
+        return static_cast<std::uint64_t>(m.ratio_percent());
+    case SortKey::Size:
+        return m.size;
+    case SortKey::Date:
+        return static_cast<std::uint64_t>(m.date) << 16 | m.time;
+    case SortKey::Crc:
+        return std::uint64_t{m.crc};
+    case SortKey::Original:
+        break;
+    }
+    return m.order;
+}
+
+} // namespace
+
+std::optional<SortKey> sort_key_for(char letter) {
+    switch (letter) {
+    case 'o':
+        return SortKey::Original;
+    case 'n':
+        return SortKey::Name;
+    case 'e':
+        return SortKey::Extension;
+    case 'p':
+        return SortKey::Ratio;
+    case 's':
+        return SortKey::Size;
+    case 'd':
+        return SortKey::Date;
+    case 'c':
+        return SortKey::Crc;
+    default:
+        return std::nullopt;
+    }
+}
+
+void sort_members(std::vector<Member>& members, SortKey key, bool reverse) {
+    std::vector<Key> keys;
+    keys.reserve(members.size());
+    for (const Member& m : members) keys.push_back(key_of(m, key));
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Members of equal keys keep the order they came in.
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    if (reverse) std::reverse(order.begin(), order.end());
+    std::vector<Member> sorted;
+    sorted.reserve(members.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(members[i]));
+    members = std::move(sorted);
+}
+
+} // namespace archivers

@@ -165,13 +165,16 @@ struct Sequence {
 // when the bytes end first, length 0 when the bytes are no sequence at all.
 std::optional<Sequence> parse_sequence(std::string_view s) {
     constexpr std::size_t MAX_LENGTH = 32;
+    constexpr int MAX_PARAMETER = 9'999'999; // above every code point
     Sequence seq;
     seq.params.push_back(0);
     bool in_sub_param = false;
     for (std::size_t i = 2; i < s.size(); ++i) {
         const unsigned char b = static_cast<unsigned char>(s[i]);
         if (b >= '0' && b <= '9') {
-            if (!in_sub_param) seq.params.back() = seq.params.back() * 10 + (b - '0');
+            // A number longer than any key's stays at a value that names none.
+            int& p = seq.params.back();
+            if (!in_sub_param) p = std::min(p * 10 + (b - '0'), MAX_PARAMETER);
         } else if (b == ';') {
             seq.params.push_back(0);
             in_sub_param = false;

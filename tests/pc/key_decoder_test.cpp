@@ -203,8 +203,10 @@ TEST(KeyDecoder, ModifiedFunctionKeysOneToTen) {
 
 // Bytes that are no key of the system are passed over whole, so the next key is read cleanly.
 TEST(KeyDecoder, ForeignSequencesAreSkippedWhole) {
-    const char* rows[] = {"\x1b[?1u", "\x1b[99;3u",   "\x1b[200~", "\x1b[1;5E",
-                          "\x1b[[Z",  "\xe2\x82\xac", "\xff",      "\x00"};
+    const char* rows[] = {"\x1b[?1u", "\x1b[99;3u", "\x1b[200~", "\x1b[1;5E", "\x1b[[Z",
+                          "\xe2\x82\xac", "\xff", "\x00",
+                          // numbers past any key's: 2^32 + 3 and 2^32 + 97 name no Del, no "a"
+                          "\x1b[4294967299~", "\x1b[4294967393u", "\x1b[222222222220:z"};
     for (const char* r : rows) {
         const std::string bytes = *r ? r : std::string(1, '\0');
         const DecodedKey d = pc::decode_key(bytes, true);

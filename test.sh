@@ -7,3 +7,5 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --output-on-failure
+# Each fuzz harness for a few seconds on its corpus, so a regression shows.
+QIX_FUZZ_JOBS="$jobs" scripts/fuzz.sh 3

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
-needed=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales)
+needed=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales clang
+  libclang-rt-dev)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,66 @@
+// Any file read as an archive: the central directory reader gives up or gives members whose
+// figures are in range, and sorting them by any key keeps every one of them.
+#include "archivers/common/zip_directory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void check(bool holds) {
+    if (!holds) std::abort();
+}
+
+struct Scratch {
+    fs::path file;
+    Scratch() {
+        std::string name = (fs::temp_directory_path() / "qix-zip-fuzz-XXXXXX").string();
+        const int fd = mkstemp(name.data());
+        check(fd >= 0);
+        close(fd);
+        file = name;
+    }
+    ~Scratch() { fs::remove(file); }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Scratch scratch;
+    std::ofstream(scratch.file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    auto directory = archivers::read_zip_directory(scratch.file.string());
+    if (!directory) return 0;
+    const auto& members = directory->members;
+    for (const archivers::Member& m : members) {
+        const int ratio = m.ratio_percent();
+        check(ratio >= 0 && ratio <= 100);
+        m.base_name();
+        m.extension();
+        archivers::method_name(m.method);
+        archivers::dos_date_text(m.date);
+        archivers::dos_time_text(m.time);
+    }
+    const auto orders = [](const std::vector<archivers::Member>& list) {
+        std::vector<std::size_t> out;
+        for (const archivers::Member& m : list) out.push_back(m.order);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (const char letter : std::string_view("onepsdc")) {
+        for (const bool reverse : {false, true}) {
+            auto sorted = members;
+            archivers::sort_members(sorted, *archivers::sort_key_for(letter), reverse);
+            check(orders(sorted) == orders(members));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,141 @@
+#include "lister/reader/archive_directory.h"
+
+#include "dos/binary_file.h"
+#include "lister/reader/archive_window.h"
+#include "lister/reader/central_directory.h"
+#include "lister/reader/directory_sizes.h"
+#include "lister/reader/zip_records.h"
+
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace lister {
+
+namespace {
+
+constexpr std::uint64_t LARGE_STUB = 12784;
+constexpr std::uint64_t SMALL_STUB = 2934;
+
+std::uint32_t value_at(ArchiveWindow& window, std::uint64_t at) {
+    return le32(window.bytes(at, 4), 0);
+}
+
+// Positions only move forward: a sum past the largest position stays there.
+std::uint64_t advance(std::uint64_t at, std::uint64_t by) {
+    return by > std::numeric_limits<std::uint64_t>::max() - at
+               ? std::numeric_limits<std::uint64_t>::max()
+               : at + by;
+}
+
+struct Start {
+    std::uint64_t at = 0;
+    std::string_view kind;
+};
+
+// Where the archive proper begins: at 0, behind one of the two DOS stubs, or, in a program
+// ZIP2EXE made, at the first local header its central directory names.
+std::optional<Start> archive_start(ArchiveWindow& window) {
+    Start start;
+    std::uint32_t value = value_at(window, 0);
+    if (value == sig::SFX_LARGE) {
+        start = {LARGE_STUB, "an SFX File"};
+        value = value_at(window, start.at);
+    }
+    if (value == sig::SFX_SMALL) {
+        start = {SMALL_STUB, "an SFX JR File"};
+        value = value_at(window, start.at);
+    }
+    if (value == sig::HOST_PROGRAM && start.kind.empty()) {
+        const auto directory = find_central_directory(window);
+        if (!directory) return std::nullopt;
+        const auto first = read_central_entry(window, directory->start, directory->shift);
+        if (!first) return std::nullopt;
+        start = {first->local_at, "an SFX File"};
+        value = value_at(window, start.at);
+    }
+    if (value != sig::LOCAL) return std::nullopt;
+    if (start.kind.empty()) start.kind = "a ZIP File";
+    return start;
+}
+
+// The data descriptor after a streamed member's data: with or without its signature, with
+// 4- or 8-byte sizes. The form after which the next record starts is the one.
+std::uint64_t descriptor_length(ArchiveWindow& window, std::uint64_t data_end, bool zip64) {
+    const bool signed_form = value_at(window, data_end) == sig::DESCRIPTOR;
+    std::array<std::uint64_t, 2> forms =
+        signed_form ? std::array<std::uint64_t, 2>{16, 24} : std::array<std::uint64_t, 2>{12, 20};
+    if (zip64) std::swap(forms[0], forms[1]);
+    for (const std::uint64_t length : forms) {
+        const std::uint32_t next = value_at(window, advance(data_end, length));
+        if (next == sig::LOCAL || next == sig::CENTRAL || next == sig::END ||
+            next == sig::ZIP64_END)
+            return length;
+    }
+    return forms[0];
+}
+
+struct Span {
+    Sizes sizes;
+    std::uint64_t descriptor = 0; // bytes after the data
+};
+
+// A member's sizes and what follows its data. Only a streamed member or one with Zip64
+// sizes needs more than its local header.
+Span member_span(ArchiveWindow& window, DirectorySizes& directory, std::uint64_t at,
+                 const LocalHeader& header) {
+    Span span{{header.packed, header.unpacked}};
+    if (!header.streamed() && !header.zip64()) return span;
+    const std::uint64_t extra_at = at + LocalHeader::SIZE + header.name_length;
+    if (!header.streamed()) {
+        if (const auto own = local_zip64_sizes(window.bytes(extra_at, header.extra_length))) {
+            span.sizes = *own;
+            return span;
+        }
+    }
+    bool zip64 = header.zip64();
+    if (const auto entry = directory.of(at)) {
+        span.sizes = entry->sizes;
+        zip64 = entry->zip64;
+    }
+    if (header.streamed()) {
+        const std::uint64_t data_end =
+            advance(advance(extra_at, header.extra_length), span.sizes.packed);
+        span.descriptor = descriptor_length(window, data_end, zip64);
+    }
+    return span;
+}
+
+} // namespace
+
+ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDirectory& into) {
+    into.members.clear();
+    into.total = 0;
+    into.kind.clear();
+    dos::BinaryFile file(fs);
+    file.open(archive);
+    if (!file.is_open()) return ReadEnd::CannotOpen;
+    ArchiveWindow window(file);
+    const auto start = archive_start(window);
+    if (!start) return ReadEnd::NoHeader;
+    into.kind = start->kind;
+    DirectorySizes directory(file);
+    std::uint64_t at = start->at;
+    do {
+        const LocalHeader header = decode_local_header(window.bytes(at, LocalHeader::SIZE));
+        const Span span = member_span(window, directory, at, header);
+        Member member;
+        member.method = header.method;
+        member.time = header.time;
+        member.date = header.date;
+        member.packed = span.sizes.packed;
+        member.unpacked = span.sizes.unpacked;
+        into.members.append(member, window.bytes(at + LocalHeader::SIZE, header.name_length));
+        into.total = advance(into.total, member.unpacked);
+        const std::uint64_t lengths = LocalHeader::SIZE + header.name_length + header.extra_length;
+        at = advance(advance(advance(at, lengths), span.sizes.packed), span.descriptor);
+    } while (at < window.size() && value_at(window, at) == sig::LOCAL);
+    return ReadEnd::Listed;
+}
+
+} // namespace lister

@@ -1,0 +1,31 @@
+#include "lister/reader/directory_sizes.h"
+
+#include "lister/reader/central_directory.h"
+
+#include <algorithm>
+
+namespace lister {
+
+std::optional<DirectorySize> DirectorySizes::of(std::uint64_t local_at) {
+    if (!loaded_) load();
+    const auto found = std::ranges::lower_bound(entries_, local_at, {}, &DirectorySize::local_at);
+    if (found == entries_.end() || found->local_at != local_at) return std::nullopt;
+    return *found;
+}
+
+void DirectorySizes::load() {
+    loaded_ = true;
+    const auto directory = find_central_directory(window_);
+    if (!directory) return;
+    for (std::uint64_t at = directory->start; at < directory->end;) {
+        const auto entry = read_central_entry(window_, at, directory->shift);
+        if (!entry) break;
+        entries_.push_back({entry->local_at, entry->sizes, entry->zip64});
+        at += entry->length;
+    }
+    // Writers keep the directory in archive order; sorting costs nothing then.
+    if (!std::ranges::is_sorted(entries_, {}, &DirectorySize::local_at))
+        std::ranges::sort(entries_, {}, &DirectorySize::local_at);
+}
+
+} // namespace lister

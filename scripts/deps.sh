@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
-needed=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales clang
-  libclang-rt-dev)
+needed=(cmake g++ make scdoc libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales
+  clang libclang-rt-dev)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
+  echo "Installing ${missing[*]} with apt-get"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
+  $sudo_cmd apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "${missing[@]}"
+else
+  echo "All present: ${needed[*]}"
 fi

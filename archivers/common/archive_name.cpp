@@ -2,10 +2,14 @@
 
 namespace archivers {
 
-std::string with_zip_extension(const std::string& name) {
+std::string with_extension(const std::string& name, const char* extension) {
     const auto cut = name.find_last_of("\\:");
     const std::string last = cut == std::string::npos ? name : name.substr(cut + 1);
-    return last.find('.') == std::string::npos ? name + ".ZIP" : name;
+    return last.find('.') == std::string::npos ? name + extension : name;
+}
+
+std::string with_zip_extension(const std::string& name) {
+    return with_extension(name, ".ZIP");
 }
 
 std::optional<std::string> archive_host_path(dos::FileSystem& fs, const std::string& name,

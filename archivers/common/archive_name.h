@@ -8,7 +8,8 @@
 
 namespace archivers {
 
-// ".ZIP" added when the last component has no extension.
+// The extension (".ZIP") added when the last component has none.
+std::string with_extension(const std::string& name, const char* extension);
 std::string with_zip_extension(const std::string& name);
 
 // The archive's host path; a new archive resolves to the name as given.

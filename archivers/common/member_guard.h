@@ -1,0 +1,22 @@
+// Member names from other formats' archives are outside input: a name decides where a file
+// lands, so it must stay inside the destination, and the file must get a name the DOS view
+// can show.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace archivers {
+
+// The member's path below the destination, components joined by "/" (either slash separates
+// them, as DOS and Unix archivers wrote them); nullopt for an absolute name, a drive, a ".."
+// component or a name that is empty once "." components are dropped.
+std::optional<std::string> member_path(std::string_view raw);
+
+// One host name component as the DOS view can show it: kept when it is UTF-8 whose every
+// character the code page has; bytes that are no UTF-8 are read as the code page 437 that DOS
+// archivers stored; a character the code page lacks and a control character become "_".
+std::string dos_showable(std::string_view component);
+
+} // namespace archivers

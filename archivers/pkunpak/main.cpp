@@ -1,0 +1,43 @@
+// PKUNPAK as a DOS program: "PKUNPAK -e ARCHIVE DIR\" extracts an ARC archive into DIR over
+// nomarch, which writes into the directory it runs in: it runs in a staging directory after
+// the member names were checked.
+#include "archivers/common/archive_name.h"
+#include "archivers/common/dos_program.h"
+#include "archivers/common/spawn.h"
+#include "archivers/common/switches.h"
+#include "archivers/pkunpak/arc_members.h"
+
+#include <cstdio>
+#include <strings.h>
+
+namespace {
+
+int extract(const std::string& archive, const std::string& directory) {
+    archivers::Run nomarch{{"nomarch", archive}};
+    nomarch.cwd = directory;
+    nomarch.input = "";
+    return archivers::run(nomarch).status;
+}
+
+const archivers::Unpacker PKUNPAK{"PKUNPAK", ".ARC", pkunpak::arc_members, extract, false};
+
+} // namespace
+
+int main() {
+    return archivers::dos_main([](const std::string& tail, dos::FileSystem& fs) {
+        std::vector<std::string> words;
+        bool bad = false;
+        for (const auto& w : archivers::split_words(tail)) {
+            if (w[0] != '-' && w[0] != '/')
+                words.push_back(w);
+            else if (strcasecmp(w.c_str() + 1, "e") != 0)
+                bad = true;
+        }
+        if (bad || words.empty() || words.size() > 2) {
+            std::printf("PKUNPAK: extracts an ARC archive (the work is done by nomarch)\n\n"
+                        "Usage:  PKUNPAK [-e] archive [directory\\]\n");
+            return archivers::BAD_PARAMETERS;
+        }
+        return archivers::unpack(PKUNPAK, words, fs);
+    });
+}

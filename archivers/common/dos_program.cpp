@@ -58,10 +58,10 @@ std::variant<CommandTail, int> open_command(const ProgramText& program, const st
     return std::move(*parsed);
 }
 
-int dos_main(int (*run)(const std::string& tail, dos::FileSystem& fs)) {
+int dos_main(int argc, char** argv, int (*run)(const std::string& tail, dos::FileSystem& fs)) {
     // zip or unzip ending early must not take this program down with a broken pipe.
     std::signal(SIGPIPE, SIG_IGN);
-    DosStart start = dos_start();
+    DosStart start = dos_start(argc, argv);
     const int status = run(start.tail, *start.fs);
     std::fflush(stdout);
     return status;

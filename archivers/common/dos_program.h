@@ -20,7 +20,8 @@ struct ProgramText {
 std::variant<CommandTail, int> open_command(const ProgramText& program, const std::string& tail,
                                             const SwitchGrammar& grammar);
 
-// main() of a DOS program: the tail and the DOS view come from the command interpreter.
-int dos_main(int (*run)(const std::string& tail, dos::FileSystem& fs));
+// main() of a DOS program: the tail and the DOS view come from the command interpreter, or
+// from the arguments and the working directory when it is started from a shell.
+int dos_main(int argc, char** argv, int (*run)(const std::string& tail, dos::FileSystem& fs));
 
 } // namespace archivers

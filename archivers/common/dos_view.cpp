@@ -1,5 +1,8 @@
 #include "archivers/common/dos_view.h"
 
+#include "archivers/common/shell_tail.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -19,10 +22,14 @@ std::string host_cwd() {
 
 } // namespace
 
-DosStart dos_start() {
+DosStart dos_start(int argc, char** argv) {
     DosStart s;
-    s.tail = env("QIX_TAIL");
     s.fs = std::make_unique<dos::FileSystem>(dos::drives_from_environment(), host_cwd());
+    if (!std::getenv("QIX_TAIL")) {
+        s.tail = shell_tail(*s.fs, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        return s;
+    }
+    s.tail = env("QIX_TAIL");
     const std::string current = env("QIX_DRIVE");
     for (const auto& [letter, host] : s.fs->drives()) {
         const std::string dir = env(std::string("QIX_CWD_") + letter);

@@ -23,8 +23,8 @@ const archivers::Unpacker LHA{"LHA", ".LZH", archivers::libarchive_members, extr
 
 } // namespace
 
-int main() {
-    return archivers::dos_main([](const std::string& tail, dos::FileSystem& fs) {
+int main(int argc, char** argv) {
+    return archivers::dos_main(argc, argv, [](const std::string& tail, dos::FileSystem& fs) {
         auto words = archivers::split_words(tail);
         const bool extracting = !words.empty() && (strcasecmp(words[0].c_str(), "e") == 0 ||
                                                    strcasecmp(words[0].c_str(), "x") == 0);

@@ -23,8 +23,8 @@ const archivers::Unpacker PKUNPAK{"PKUNPAK", ".ARC", pkunpak::arc_members, extra
 
 } // namespace
 
-int main() {
-    return archivers::dos_main([](const std::string& tail, dos::FileSystem& fs) {
+int main(int argc, char** argv) {
+    return archivers::dos_main(argc, argv, [](const std::string& tail, dos::FileSystem& fs) {
         std::vector<std::string> words;
         bool bad = false;
         for (const auto& w : archivers::split_words(tail)) {

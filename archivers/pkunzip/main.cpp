@@ -2,6 +2,6 @@
 #include "archivers/common/dos_program.h"
 #include "archivers/pkunzip/pkunzip.h"
 
-int main() {
-    return archivers::dos_main(pkunzip::run);
+int main(int argc, char** argv) {
+    return archivers::dos_main(argc, argv, pkunzip::run);
 }

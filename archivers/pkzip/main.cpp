@@ -2,6 +2,6 @@
 #include "archivers/common/dos_program.h"
 #include "archivers/pkzip/pkzip.h"
 
-int main() {
-    return archivers::dos_main(pkzip::run);
+int main(int argc, char** argv) {
+    return archivers::dos_main(argc, argv, pkzip::run);
 }

@@ -15,8 +15,8 @@ const archivers::Unpacker UNPACK{"UNPACK", "", archivers::libarchive_members, un
 
 } // namespace
 
-int main() {
-    return archivers::dos_main([](const std::string& tail, dos::FileSystem& fs) {
+int main(int argc, char** argv) {
+    return archivers::dos_main(argc, argv, [](const std::string& tail, dos::FileSystem& fs) {
         const auto words = archivers::split_words(tail);
         if (words.empty() || words.size() > 2) {
             std::printf(

@@ -58,8 +58,8 @@ int make_self_extracting(dos::FileSystem& fs, const std::string& name) {
 
 } // namespace
 
-int main() {
-    return archivers::dos_main([](const std::string& tail, dos::FileSystem& fs) {
+int main(int argc, char** argv) {
+    return archivers::dos_main(argc, argv, [](const std::string& tail, dos::FileSystem& fs) {
         const auto words = archivers::split_words(tail);
         if (words.empty()) {
             std::printf("Usage: ZIP2EXE zipfile\n");

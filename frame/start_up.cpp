@@ -1,5 +1,6 @@
 #include "frame/start_up.h"
 
+#include "browser/direct.h"
 #include "frame/command_tail.h"
 #include "frame/main_screens.h"
 #include "os/services.h"
@@ -33,6 +34,8 @@ void INIT(Program& p) {
     p.opt = {};
     p.zipdlg = {};
     p.unzipdlg = {};
+    p.browser = {};
+    p.DIRECT = browser::DIRECT;
     PRODX(p);
 }
 

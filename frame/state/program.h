@@ -4,6 +4,8 @@
 #include "common/fixed_text.h"
 #include "dos/file_system.h"
 #include "dos/text_file.h"
+#include "frame/state/browser_memory.h"
+#include "frame/state/list_files.h"
 #include "frame/state/option_state.h"
 #include "frame/state/unzip_dialog_memory.h"
 #include "frame/state/zip_dialog_memory.h"
@@ -31,7 +33,8 @@ struct Program {
     qix::FixedText<120> CMD_LINE;
     int RUN_STATUS = 0; // exit status of the last outside command: kept, never acted on
     qix::FixedText<12> BROWSE_SPEC;
-    std::uint8_t TMP_BAT_COUNT = 0;
+    int TMP_BAT_COUNT = 0; // list files numbered so far; the main menu numbers from 1 again
+    ListFiles list_files;  // the list files this run wrote
     qix::FixedText<40> TEXT_FILE_NAME;
     qix::FixedText<255> TEXT_LINE;
     dos::TextFile TEXT_FILE;
@@ -49,6 +52,9 @@ struct Program {
     OptionState opt;
     ZipDialogMemory zipdlg;
     UnzipDialogMemory unzipdlg;
+
+    // The file browser's memory between its calls.
+    BrowserMemory browser;
 
     // Subsystems that start one standing above them call it through these hooks, which the
     // frame fills in at start-up; until then they do nothing.

@@ -26,11 +26,8 @@ void save_run_time_settings(Program& p) {
 } // namespace
 
 void THEEND(Program& p) {
-    for (int n = 1; n <= p.TMP_BAT_COUNT; ++n) {
-        p.TEXT_FILE_NAME = "QIXTMP" + std::to_string(n) + ".BAT";
-        p.TEXT_FILE.close();
-        p.TEXT_FILE.remove(p.TEXT_FILE_NAME.clip());
-    }
+    p.TEXT_FILE.close();
+    p.list_files.delete_all(p.fs);
     if (p.CUR_OPTION != LEAVING_PROGRAM) return;
     p.fs.change_dir(p.cfg.SAV_PTH.clip());
     save_run_time_settings(p);

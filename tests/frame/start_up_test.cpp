@@ -193,21 +193,33 @@ TEST_F(StartUp, TheMainMenuStartsAFreshCommandAndEndsTheRunOnEscape) {
     EXPECT_TRUE(tree.exists("c/WORK/QIXTMP1.BAT"));
 }
 
-TEST_F(StartUp, EndDeletesTheRunsListFilesFromTheCurrentDirectoryOnly) {
-    for (const char* name : {"QIXTMP1.BAT", "QIXTMP2.BAT", "QIXTMP3.BAT", "QIXTMP4.BAT"})
-        tree.file(std::string("c/WORK/") + name, "X.TXT\r\n");
-    tree.file("c/TMP/QIXTMP1.BAT", "Y.TXT\r\n");
-    p.TMP_BAT_COUNT = 3;
+// Only list files this run wrote go, wherever they were written; a user's file of a list
+// file's name stays, and a new list file takes the next number that names no file.
+TEST_F(StartUp, EndDeletesTheListFilesThisRunWroteOnly) {
+    tree.file("c/WORK/QIXTMP1.BAT", "MINE.TXT\r\n");
+    tree.dir("c/TMP");
+    ASSERT_EQ(p.list_files.write(fs, p.TMP_BAT_COUNT, "", {"C:\\A.TXT"}), "QIXTMP2.BAT");
+    ASSERT_EQ(p.list_files.write(fs, p.TMP_BAT_COUNT, "C:\\TMP\\", {"C:\\B.TXT", "C:\\C.TXT"}),
+              "C:\\TMP\\QIXTMP3.BAT");
+    EXPECT_EQ(tree.read("c/TMP/QIXTMP3.BAT"), "C:\\B.TXT\r\nC:\\C.TXT\r\n");
+    fs.change_dir("C:\\");
     p.CUR_OPTION = 5;
     frame::THEEND(p);
-    EXPECT_FALSE(tree.exists("c/WORK/QIXTMP1.BAT"));
+    EXPECT_TRUE(tree.exists("c/WORK/QIXTMP1.BAT"));
     EXPECT_FALSE(tree.exists("c/WORK/QIXTMP2.BAT"));
-    EXPECT_FALSE(tree.exists("c/WORK/QIXTMP3.BAT"));
-    EXPECT_TRUE(tree.exists("c/WORK/QIXTMP4.BAT"));
-    EXPECT_TRUE(tree.exists("c/TMP/QIXTMP1.BAT"));
+    EXPECT_FALSE(tree.exists("c/TMP/QIXTMP3.BAT"));
     EXPECT_EQ(p.TMP_BAT_COUNT, 3);
     frame::THEEND(p); // a second pass finds nothing and says nothing
-    EXPECT_EQ(p.TMP_BAT_COUNT, 3);
+    EXPECT_EQ(fs.error(), 0);
+}
+
+// Leaving the first setup sets the count to 1 as its flag; that is no list file of this run.
+TEST_F(StartUp, EndAfterAnAbandonedSetupLeavesAFileOfAListFilesName) {
+    tree.file("c/WORK/QIXTMP1.BAT", "MINE.TXT\r\n");
+    p.TMP_BAT_COUNT = 1;
+    p.CUR_OPTION = 5;
+    frame::THEEND(p);
+    EXPECT_TRUE(tree.exists("c/WORK/QIXTMP1.BAT"));
 }
 
 TEST_F(StartUp, EndWithoutASettingsFileWritesNone) {

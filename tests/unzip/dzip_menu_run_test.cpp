@@ -48,8 +48,7 @@ TEST_F(UnzipRun, F10RunsTheComposedCommandAndWaitsForAKeyOverItsOutput) {
 
 TEST_F(UnzipRun, NoArchiveTestAfterTheRun) {
     tree.file("A.ZIP", "PK");
-    tree.file("QIXTMP1.BAT", "C:\\X.TXT\r\n");
-    p.TMP_BAT_COUNT = 1;
+    ASSERT_TRUE(p.list_files.write(fs, p.TMP_BAT_COUNT, "", {"C:\\X.TXT"}));
     bool list_file_at_browser = false;
     p.DIRECT = [&](frame::Program&) { list_file_at_browser = tree.exists("QIXTMP1.BAT"); };
     work_then_leave({"1", ENTER, "A.ZIP", ENTER, F10, "x", F3});

@@ -243,8 +243,7 @@ struct ZipMenuRun : ZipMenu {
 };
 
 TEST_F(ZipMenuRun, F10RunsTheCommandAndPromptsOverItsOutput) {
-    tree.file("QIXTMP1.BAT", "C:\\X.TXT\r\n");
-    run.TMP_BAT_COUNT = 1;
+    ASSERT_TRUE(run.list_files.write(fixture_fs, run.TMP_BAT_COUNT, "", {"C:\\X.TXT"}));
     keys({'1', ENTER});
     type("A");
     keys({ENTER, '2', ENTER});
@@ -288,9 +287,8 @@ TEST_F(ZipMenuRun, TheArchiveMadeEndsTheListFiles) {
     } cases[] = {{"A", "A.ZIP"}, {"B.ZIP", "B.ZIP"}, {"c.zip", "C.ZIP"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        tree.file("QIXTMP1.BAT", "C:\\X.TXT\r\n");
         tree.file(c.archive, "PK");
-        run.TMP_BAT_COUNT = 1;
+        ASSERT_TRUE(run.list_files.write(fixture_fs, run.TMP_BAT_COUNT, "", {"C:\\X.TXT"}));
         keys({'1', ENTER});
         type(c.typed);
         keys({ENTER, CTRL_ENTER, 'k', ESC});

@@ -1,0 +1,207 @@
+// The two layouts of the browser window and the drawing of the list rows on them.
+#include "browser/list_screen.h"
+
+#include "browser/window_look.h"
+#include "frame/ui/look.h"
+#include "frame/ui/picture_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace browser {
+
+namespace {
+
+constexpr char DOUBLE_TEE_LEFT = '\xC6';  // ╞
+constexpr char DOUBLE_TEE_RIGHT = '\xB5'; // ╡
+constexpr char SINGLE_TEE_LEFT = '\xC3';  // ├
+constexpr char SINGLE_TEE_RIGHT = '\xB4'; // ┤
+constexpr char SINGLE_HORIZONTAL = '\xC4';
+constexpr int KEY_COLOUR = 0x1E; // "/" and "F1" on the bottom frame
+
+constexpr int FIRST_LIST_ROW = 5; // window rows 5 to 19
+constexpr int BAR_COL = 3;        // the bar's first column
+
+struct Layout {
+    int rows, cols, row, col;
+    int bar_width; // columns 3 to 30 or 53
+};
+constexpr Layout NARROW{25, 32, 1, 25, 28};
+constexpr Layout WIDE{23, 55, 3, 13, 51};
+
+const Layout& layout_of(bool wide) {
+    return wide ? WIDE : NARROW;
+}
+bool is_wide(const Browser& b) {
+    return b.window && b.window->def().cols == WIDE.cols;
+}
+
+ui::Element separator(int row, int cols, char left, char line, char right) {
+    return ui::Paint{row, 1, WINDOW_COLOUR,
+                     std::string(1, left) + ui::rep(line, cols - 2) + std::string(1, right)};
+}
+
+// A key and its word on the bottom frame, with a blank before, between and after them.
+void legend(std::vector<ui::Element>& out, int row, int col, std::string_view key,
+            std::string_view word) {
+    const int k = static_cast<int>(key.size());
+    out.push_back(ui::Paint{row, col - 1, WINDOW_COLOUR, " "});
+    out.push_back(ui::Paint{row, col, KEY_COLOUR, std::string(key)});
+    out.push_back(ui::Paint{row, col + k, WINDOW_COLOUR, " " + std::string(word) + " "});
+}
+
+void put(frame::Program& p, int row, int col, std::string_view text, int colour) {
+    p.ui.SET_COLOUR(colour & 0x0F, colour >> 4);
+    p.ui.SHOW_TEXT(row, col, text);
+    p.ui.SET_COLOUR();
+}
+
+void place(std::string& cells, int col, std::string_view text) {
+    std::copy(text.begin(), text.end(), cells.begin() + (col - BAR_COL));
+}
+
+std::string two(int v, const char* form) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, form, v % 100);
+    return buf;
+}
+
+} // namespace
+
+ui::ScreenDef layout_screen(Browser& b, bool wide) {
+    const Layout& l = layout_of(wide);
+    ui::ScreenDef d;
+    d.kind = ui::Kind::Window;
+    d.colour = WINDOW_COLOUR;
+    d.rows = l.rows;
+    d.cols = l.cols;
+    d.row = l.row;
+    d.col = l.col;
+    auto& e = d.elements;
+    e.push_back(ui::Fill{1, 1, l.rows, l.cols, WINDOW_COLOUR});
+    ui::append(e, ui::frame_box(1, 1, l.rows, l.cols, WINDOW_COLOUR));
+    e.push_back(separator(4, l.cols, DOUBLE_TEE_LEFT, ui::cp::DOUBLE_HORIZONTAL, DOUBLE_TEE_RIGHT));
+    e.push_back(separator(20, l.cols, SINGLE_TEE_LEFT, SINGLE_HORIZONTAL, SINGLE_TEE_RIGHT));
+    const auto text = [&](int row, int col, const char* t) {
+        e.push_back(ui::Paint{row, col, WINDOW_COLOUR, t});
+    };
+    const auto number = [&](int row, int col, const char* picture, const std::int64_t& v) {
+        e.push_back(ui::PictureField{row, col, WINDOW_COLOUR, picture, &v});
+    };
+    if (!wide) {
+        text(2, 9, "Current Directory");
+        e.push_back(ui::TextField{3, 3, WINDOW_COLOUR, 28, {b.DIR_FIELD.ref().data, 28}});
+        text(21, 4, "Subdir Size :");
+        number(21, 19, "@n11", b.SIZE_FIELD);
+        text(22, 4, "Free Space  :");
+        number(22, 19, "@n11", b.FREE_FIELD);
+        text(23, 4, "Total Files :");
+        number(23, 27, "@n3", b.FILES_FIELD);
+        text(24, 4, "Files Tagged:");
+        number(24, 27, "@n3", b.TAGGED_FIELD);
+        legend(e, 25, 6, "/", "MENU");
+        legend(e, 25, 21, "F1", "HELP");
+    } else {
+        e.push_back(ui::TextField{2, 4, WINDOW_COLOUR, 49, b.DIR_FIELD.ref()});
+        text(3, 6, "NAME      EXT    SIZE       DATE     TIME  ATTR");
+        text(21, 4, "Subdir Size:");
+        number(21, 17, "@n11", b.SIZE_FIELD);
+        text(21, 30, "Free Space:");
+        number(21, 42, "@n11", b.FREE_FIELD);
+        text(22, 4, "Total Files:");
+        number(22, 25, "@n3", b.FILES_FIELD);
+        text(22, 30, "Files Tagged:");
+        number(22, 50, "@n3", b.TAGGED_FIELD);
+        legend(e, 23, 6, "/", "for MENU");
+        legend(e, 23, 40, "F1", "for HELP");
+    }
+    e.push_back(ui::List{FIRST_LIST_ROW, BAR_COL, LIST_HEIGHT, l.bar_width, "DIRECTOR"});
+    return d;
+}
+
+void open_layout(frame::Program& p, Browser& b) {
+    close_layout(p, b);
+    b.window = std::make_unique<ui::Screen>(layout_screen(b, p.BROWSE_WIDE() == 1));
+    p.ui.OPEN_SCREEN(*b.window);
+    p.ui.PLACE_CURSOR();
+}
+
+void close_layout(frame::Program& p, Browser& b) {
+    if (!b.window) return;
+    p.ui.CLOSE_SCREEN(*b.window);
+    b.window.reset();
+}
+
+std::string row_cells(const DirEntry& e, bool wide) {
+    std::string cells(static_cast<std::size_t>(layout_of(wide).bar_width), ' ');
+    if (!e.is_dir()) place(cells, 4, e.tag.padded());
+    place(cells, 6, e.name.padded());
+    place(cells, 16, e.ext.padded());
+    place(cells, 21, e.is_dir() ? e.kind.padded() : ui::format_picture("@n9", e.size));
+    if (!wide) return cells;
+    int hours = e.time >> 11;
+    const int minutes = (e.time >> 5) & 0x3F;
+    const bool pm = hours > 12;
+    if (pm) hours -= 12;
+    place(cells, 32, two((e.date >> 5) & 0x0F, "%2d-"));
+    place(cells, 35, two(e.date & 0x1F, "%02d-"));
+    place(cells, 38, two((e.date >> 9) + 80, "%2d"));
+    place(cells, 42, two(hours, "%2d:"));
+    place(cells, 45, two(minutes, "%02d"));
+    place(cells, 47, pm ? "p" : "a");
+    std::string attrs;
+    if (e.attr & dos::attr::SYSTEM) attrs += 'S';
+    if (e.attr & dos::attr::READ_ONLY) attrs += 'R';
+    if (e.attr & dos::attr::HIDDEN) attrs += 'H';
+    place(cells, 50, attrs);
+    return cells;
+}
+
+void draw_row(frame::Program& p, Browser& b, int r) {
+    if (!b.window) return;
+    const bool wide = is_wide(b);
+    const int position = b.LIST_TOP + r - 1;
+    const int row = b.window->top() + FIRST_LIST_ROW + r - 2;
+    const int col = b.window->left() + BAR_COL - 1;
+    if (r > b.LIST_ROWS || position > b.entry_count()) {
+        put(p, row, col, std::string(static_cast<std::size_t>(layout_of(wide).bar_width), ' '),
+            WINDOW_COLOUR);
+        return;
+    }
+    put(p, row, col, row_cells(b.at(position), wide), r == b.LIST_ROW ? BAR_COLOUR : WINDOW_COLOUR);
+}
+
+void mark_tag_cell(frame::Program& p, Browser& b, char c) {
+    if (!b.window) return;
+    put(p, b.window->top() + FIRST_LIST_ROW + b.LIST_ROW - 2, b.window->left() + 3,
+        std::string_view(&c, 1), BAR_COLOUR);
+}
+
+void SHOW_ARROWS(frame::Program& p, Browser& b) {
+    if (!b.window) return;
+    const int col = b.window->left() + 1;
+    const int first = b.window->top() + FIRST_LIST_ROW - 1;
+    const bool above = b.LIST_TOP > 1;
+    const bool below = b.LIST_TOP + b.LIST_ROWS <= b.entry_count();
+    put(p, first, col, above ? std::string_view(&ui::cp::ARROW_UP, 1) : " ", WINDOW_COLOUR);
+    put(p, first + LIST_HEIGHT - 1, col, below ? std::string_view(&ui::cp::ARROW_DOWN, 1) : " ",
+        WINDOW_COLOUR);
+}
+
+void scroll_list(frame::Program& p, Browser& b, int count) {
+    if (!b.window) return;
+    p.ui.SCROLL_AREA(b.window->top() + FIRST_LIST_ROW - 1, b.window->left() + BAR_COL - 1,
+                     LIST_HEIGHT, layout_of(is_wide(b)).bar_width, count);
+}
+
+void DRAW_LIST(frame::Program& p, Browser& b) {
+    const int row = b.LIST_ROW;
+    if (b.entry_count() < LIST_HEIGHT) b.LIST_ROWS = b.entry_count();
+    for (int r = 1; r <= LIST_HEIGHT; ++r) draw_row(p, b, r);
+    b.TAGGED_FIELD = b.tagged_count;
+    SHOW_ARROWS(p, b);
+    p.ui.SHOW_FIELDS();
+    b.LIST_ROW = row;
+}
+
+} // namespace browser

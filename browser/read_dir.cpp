@@ -1,0 +1,115 @@
+// READ_DIR: the current directory into the list, with the empty-directory notice.
+#include "browser/file_commands.h"
+#include "browser/list_model.h"
+#include "browser/list_screen.h"
+
+#include "os/services.h"
+#include "os/show_err.h"
+#include "pc/key_codes.h"
+
+#include <new>
+
+namespace browser {
+
+namespace {
+
+// What the notice's key asks for.
+enum class NoticeKey { Leave, FileSpec, Drive };
+
+NoticeKey show_notice(frame::Program& p) {
+    p.ui.SET_COLOUR(15, 4);
+    p.ui.SHOW_TEXT(7, 30, "Nothing to Display");
+    p.ui.SET_COLOUR(1, 7);
+    p.ui.SHOW_TEXT(9, 30, "Press I to Change Drive");
+    p.ui.SHOW_TEXT(10, 30, "Press F to Change");
+    p.ui.SHOW_TEXT(11, 32, "File Spec");
+    p.ui.SHOW_TEXT(13, 30, "Press ESC to Exit");
+    const int key = p.ui.WAIT_KEY();
+    p.ui.BLANK_AREA(7, 30, 8, 25);
+    p.ui.SET_COLOUR();
+    if (key == 'F' || key == 'f') return NoticeKey::FileSpec;
+    if (key == pc::key::F4 || key == 'I' || key == 'i') return NoticeKey::Drive;
+    return NoticeKey::Leave;
+}
+
+// One entry of the search into the list: sub-directories go to `subdirs`, to be placed at the
+// insert position, the rest to the end. False when there was no memory for it.
+bool insert(Browser& b, DirList& subdirs, const FindRec& rec) {
+    try {
+        DirEntry e = entry_from(rec);
+        (e.kind == SUBDIR_KIND ? subdirs : b.DIR_LIST).push_back(e);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool skipped(frame::Program& p, const FindRec& rec) {
+    const auto& name = rec.found.bytes;
+    if (name[30] == '.' && name[31] == ' ') return true;
+    return p.BROWSE_HIDE() == 1 &&
+           (rec.found.attribute() & (dos::attr::SYSTEM | dos::attr::HIDDEN));
+}
+
+} // namespace
+
+void empty_list(Browser& b) {
+    b.DIR_LIST.clear();
+    b.dir_count = b.file_count = b.size_sum = b.tagged_count = 0;
+}
+
+void READ_DIR(frame::Program& p, Browser& b) {
+    empty_list(b);
+    b.LIST_ROW = 1;
+    b.LIST_DIR = DOWN;
+    for (int r = 1; r <= LIST_HEIGHT; ++r) draw_row(p, b, r);
+
+    const std::string dir = p.fs.current_dir();
+    b.root = dir.size() < 4;
+    const std::string pattern = dir + (b.root ? "" : "\\") + std::string(p.BROWSE_SPEC.clip());
+
+    FindRec rec;
+    DirList subdirs;
+    os::SETDIR(p.fs, rec.found, pattern);
+    while (os::NEXTDIR(p.fs, rec.found) == dos::err::NONE) {
+        if (skipped(p, rec)) continue;
+        const bool is_dir = rec.found.attribute() & dos::attr::DIRECTORY;
+        const bool parent = is_dir && rec.found.name() == "..           ";
+        rec.kind = parent ? PARENT_KIND : is_dir ? SUBDIR_KIND : "";
+        if (!insert(b, subdirs, rec)) {
+            p.fs.set_error(dos::err::INSUFFICIENT_MEMORY);
+            os::SHOW_ERR(p.ui, p.fs);
+            continue;
+        }
+        if (is_dir) ++b.dir_count;
+        ++b.file_count;
+        b.size_sum += rec.found.size();
+    }
+    // Sub-directories in the order found, after the parent (outside a root).
+    const std::size_t at = std::min<std::size_t>(b.root ? 0 : 1, b.DIR_LIST.size());
+    b.DIR_LIST.insert(b.DIR_LIST.begin() + static_cast<std::ptrdiff_t>(at), subdirs.begin(),
+                      subdirs.end());
+    b.file_count -= b.dir_count;
+    b.LIST_CUR = b.LIST_TOP = 1;
+    b.LIST_ROWS = std::min(LIST_HEIGHT, b.entry_count());
+
+    if (b.dir_count == 0 && b.file_count == 0) {
+        switch (show_notice(p)) {
+        case NoticeKey::FileSpec:
+            FILE_SPEC(p, b);
+            break;
+        case NoticeKey::Drive:
+            CHANGE_DRIVE(p, b);
+            break;
+        case NoticeKey::Leave:
+            empty_list(b);
+            b.leaving = true;
+            return;
+        }
+        if (b.leaving) return;
+    }
+    SORT_DIR(p, b);
+    SHOW_TOTALS(p, b);
+}
+
+} // namespace browser

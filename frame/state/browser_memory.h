@@ -1,0 +1,21 @@
+// What the file browser keeps for the whole run, across its calls: the input window's text,
+// the copy and move destination and mode, the directory left at the last drive change, and
+// what it shares with the converter.
+#pragma once
+
+#include "common/fixed_text.h"
+
+#include <cstdint>
+
+namespace frame {
+
+struct BrowserMemory {
+    qix::FixedText<30> ENTRY_TEXT; // the input window's entry, kept between commands
+    qix::FixedText<50> COPY_DEST;  // copy and move destination; rename's new name
+    std::uint8_t COPY_MODE = 0;    // 0 Overwrite, 1 Skip, 2 Prompt
+    qix::FixedText<40> PREV_DIR;   // drive and directory before the last drive change
+    std::uint8_t CONVERT_STATUS = 0;
+    qix::FixedText<40> CONVERT_PROGRAM;
+};
+
+} // namespace frame

@@ -21,7 +21,7 @@ std::string shade(int cols) {
 } // namespace
 
 ScreenDef background_screen() {
-    ScreenDef s{Kind::Plain, colour::BACKGROUND, 0, 0, 0, 0, "", {}};
+    ScreenDef s{.kind = Kind::Plain, .colour = colour::BACKGROUND};
     auto& e = s.elements;
     e.push_back(Paint{1, 1, UNDER, shade(80), 19});
     e.push_back(Paint{20, 1, UNDER, shade(16), 3});
@@ -34,7 +34,7 @@ ScreenDef background_screen() {
 }
 
 ScreenDef main_menu_screen() {
-    ScreenDef s{Kind::Window, UNDER, 24, 64, 2, 9, "", {}};
+    ScreenDef s{.kind = Kind::Window, .colour = UNDER, .rows = 24, .cols = 64, .row = 2, .col = 9};
     auto& e = s.elements;
     e.push_back(Fill{2, 12, 3, 41, WINDOW});
     append(e, frame_box(1, 11, 5, 43, WINDOW));

@@ -23,7 +23,13 @@ Entry field(int row, int col, int width, qix::TextRef var, int attrs) {
 // at column 26 in the window's colour, and a shadow of full blocks.
 ScreenDef setup_window(int cols, int row, int col, const char* help, int frame_colour,
                        std::string_view title) {
-    ScreenDef s{Kind::Window, UNDER, 22, cols, row, col, help, {}};
+    ScreenDef s{.kind = Kind::Window,
+                .colour = UNDER,
+                .rows = 22,
+                .cols = cols,
+                .row = row,
+                .col = col,
+                .help = help};
     auto& e = s.elements;
     e.push_back(Fill{1, 1, 21, cols - 1, WINDOW});
     append(e, frame_box(1, 1, 21, cols - 1, frame_colour, title, 26, true, WINDOW));

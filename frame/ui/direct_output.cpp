@@ -1,5 +1,6 @@
 // Output at absolute screen positions in the current colour, and the cursor.
 #include "frame/ui/engine.h"
+#include "frame/ui/picture_format.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,10 @@ void Ui::SHOW_TEXT(int row, int col, std::string_view text) {
     col = std::clamp(col, 1, pc::COLS);
     cells().write(row, col, text, impl_->text_colour());
     impl_->area = {row, col, static_cast<int>(text.size())};
+}
+
+void Ui::SHOW_TEXT(int row, int col, std::int64_t number, std::string_view picture) {
+    SHOW_TEXT(row, col, format_picture(picture, number));
 }
 
 void Ui::BLANK_AREA(int row, int col, int rows, int cols) {

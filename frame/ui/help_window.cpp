@@ -21,8 +21,7 @@ ScreenDef centred_box(int rows, int cols, std::string_view title) {
     ScreenDef def;
     def.rows = rows + 1;
     def.cols = cols + 1;
-    def.row = (pc::ROWS - rows) / 2 + 1;
-    def.col = (pc::COLS - cols) / 2 + 1;
+    def.centred = true;
     def.elements.push_back(Fill{2, 2, rows - 2, cols - 2, HELP_COLOUR});
     const std::string t = " " + std::string(title.substr(0, std::max(cols - 4, 0))) + " ";
     append(def.elements,

@@ -1,4 +1,4 @@
-// Where a window opens: its requested position, or next to the field last worked.
+// Where a window opens: its requested position, next to the field last worked, or centred.
 #pragma once
 
 namespace ui {
@@ -14,5 +14,10 @@ struct Placement {
 
 // rows x cols is the window's size; row and col are its requested position (0 = not given).
 Placement place_window(int rows, int cols, int row, int col, Area current);
+
+// A window of rows x cols (its whole size, shadow included) in the middle of the screen:
+// top (25 - rows) div 2 + 1, left (80 - cols) div 2 + 1, the same place the rule above falls
+// back on when a window does not fit beside the field.
+Placement centre_window(int rows, int cols);
 
 } // namespace ui

@@ -65,7 +65,7 @@ struct Entry {
     int width;
     qix::TextRef var;
     int attrs = 0;
-    std::string help;
+    std::string help = {};
     Picture picture = Picture::Text;
     bool hidden = false; // shows one placeholder character for each typed character
 };
@@ -81,7 +81,7 @@ struct MenuItem {
 };
 
 struct Menu {
-    std::string help;
+    std::string help = {};
     qix::TextRef var; // optional: the bar starts on the item whose text equals it
     std::vector<MenuItem> items;
     bool choose_on_letter = false;
@@ -100,7 +100,7 @@ struct Placeholder {};
 // A scrolling list worked by its procedure: ends the input on any key, with LAST_KEY.
 struct List {
     int row, col, rows, cols;
-    std::string help;
+    std::string help = {};
 };
 
 using Element =
@@ -115,8 +115,11 @@ struct ScreenDef {
     int cols = 0;       // 0 = 80
     int row = 0;        // requested position; 0 = not given
     int col = 0;
-    std::string help;
-    std::vector<Element> elements;
+    // Opens in the middle of the screen (centre_window in placement.h), whatever row, col
+    // and the field last worked say: the windows the screens call "centred".
+    bool centred = false;
+    std::string help = {};
+    std::vector<Element> elements = {};
 };
 
 } // namespace ui

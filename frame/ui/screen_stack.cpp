@@ -90,7 +90,9 @@ void Ui::OPEN_SCREEN(Screen& s) {
     } else {
         s.rows_ = std::clamp(s.def_.rows, 1, pc::ROWS);
         s.cols_ = s.def_.cols == 0 ? pc::COLS : std::clamp(s.def_.cols, 1, pc::COLS);
-        const Placement at = place_window(s.rows_, s.cols_, s.def_.row, s.def_.col, impl_->area);
+        const Placement at =
+            s.def_.centred ? centre_window(s.rows_, s.cols_)
+                           : place_window(s.rows_, s.cols_, s.def_.row, s.def_.col, impl_->area);
         s.top_ = at.top;
         s.left_ = at.left;
     }

@@ -82,6 +82,9 @@ class Ui {
     void ALERT_KEYS(int key) { ALERT_KEYS(key, key); }
     void ALERT_KEYS(); // empties the list
     void SHOW_TEXT(int row, int col, std::string_view text);
+    // A number in a numeric picture ("@n3", "@n02", "@n7,": picture_format.h), shortened
+    // ("70k", "1.2M") when it does not fit.
+    void SHOW_TEXT(int row, int col, std::int64_t number, std::string_view picture);
     void BLANK_AREA(int row, int col, int rows, int cols);
     void BLANK_AREA(); // the whole screen
     void SET_COLOUR(std::optional<int> fg, std::optional<int> bg = {},

@@ -44,4 +44,24 @@ TEST(WindowPlacement, FollowsTheTwoRules) {
     }
 }
 
+// Centred windows: the whole size (shadow included) in the middle, odd spare cells below and
+// to the right.
+TEST(WindowPlacement, CentredWindowsLandInTheMiddle) {
+    struct Centred {
+        const char* what;
+        int rows, cols, top, left;
+    };
+    const Centred cases[] = {
+        {"the browser's jump window", 4, 28, 11, 27},
+        {"odd spare rows and columns", 5, 47, 11, 17},
+        {"the whole screen", 25, 80, 1, 1},
+        {"a size beyond the screen is clamped", 30, 90, 1, 1},
+    };
+    for (const Centred& c : cases) {
+        const ui::Placement p = ui::centre_window(c.rows, c.cols);
+        EXPECT_EQ(p.top, c.top) << c.what;
+        EXPECT_EQ(p.left, c.left) << c.what;
+    }
+}
+
 } // namespace

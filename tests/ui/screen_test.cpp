@@ -309,6 +309,14 @@ TEST_F(UiTest, AWindowWithoutAPlaceOpensBelowAndRightOfTheFieldLastEdited) {
     EXPECT_EQ(pop.top(), 7);
     EXPECT_EQ(pop.left(), 17);
     EXPECT_EQ(text(7, 17, 1), "X");
+    ui.CLOSE_SCREEN(pop);
+    // A centred one ignores the field and any position it was given.
+    small.centred = true;
+    small.row = 2;
+    ui::Screen middle(small);
+    ui.OPEN_SCREEN(middle);
+    EXPECT_EQ(middle.top(), 12);
+    EXPECT_EQ(middle.left(), 36);
 }
 
 TEST_F(UiTest, PutKbHandsItsCharactersToWaitKey) {

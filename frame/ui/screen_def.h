@@ -98,9 +98,12 @@ struct Point {
 struct Placeholder {};
 
 // A scrolling list worked by its procedure: ends the input on any key, with LAST_KEY.
+// ListView (list_view.h) draws its rows and its highlight bar.
 struct List {
-    int row, col, rows, cols;
+    int row, col, rows, cols; // the rows' area: the bar's width, what a one-line scroll moves
     std::string help = {};
+    int colour = UNDER;    // blank cells, and cells that name no colour of their own
+    int bar_colour = 0x30; // the whole width of the bar's row
 };
 
 using Element =

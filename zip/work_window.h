@@ -1,6 +1,7 @@
-// The work window of the option menus: "Working..." with its blinking dot, a full run of the
-// command, then (after_run, e.g. the zip menu's archive test) the "Press any key to
-// continue.." prompt over the program's output, a key, a light "CLS", and the window closed.
+// The work runs of the option menus and the browser: the "Working..." screen over a full run
+// of the command, then (after_run, e.g. the zip menu's archive test) the "Press any key to
+// continue.." prompt over the program's output and a key, a light "CLS", and the screen
+// closed. With Ending::NoPrompt the "CLS" follows the run at once (the browser's View).
 #pragma once
 
 #include "frame/state/program.h"
@@ -9,7 +10,9 @@
 
 namespace zip {
 
+enum class Ending { Prompt, NoPrompt };
+
 void WORK_RUN(frame::Program& p, std::string_view command,
-              void (*after_run)(frame::Program&) = nullptr);
+              void (*after_run)(frame::Program&) = nullptr, Ending ending = Ending::Prompt);
 
 } // namespace zip

@@ -1,4 +1,5 @@
 #include "zip/run_facility.h"
+#include "zip/work_window.h"
 
 #include "frame/state/program.h"
 #include "pc/headless_console.h"
@@ -77,6 +78,30 @@ TEST_F(RunFacility, LightRunOutputScrollsAtTheBottomRow) {
     EXPECT_EQ(console.text(24, 1, 4), "last");
     EXPECT_EQ(console.text(25, 1, 4), "    ");
     EXPECT_EQ(console.text(1, 1, 8), std::string(8, ' '));
+}
+
+// The work run covers the screen, runs the command and gives the screen back; only the
+// prompting ending takes a key.
+TEST_F(RunFacility, AWorkRunWaitsForAKeyOnlyWhenItPrompts) {
+    struct Case {
+        zip::Ending ending;
+        int keys_left;
+    };
+    for (const Case c : {Case{zip::Ending::Prompt, 0}, Case{zip::Ending::NoPrompt, 1}}) {
+        ui::Screen under(ui::ScreenDef{
+            .rows = 3, .cols = 10, .row = 5, .col = 5, .elements = {ui::Fill{1, 1, 3, 10, 0x1F}}});
+        p.ui.OPEN_SCREEN(under);
+        const std::string before = row(6);
+        console.type("k");
+        zip::WORK_RUN(p, "D:\\TAIL > NUL", nullptr, c.ending);
+        EXPECT_EQ(console.keys_left(), c.keys_left);
+        EXPECT_EQ(p.ui.current(), &under);
+        EXPECT_EQ(row(6), before);
+        EXPECT_FALSE(console.screen().cursor().visible);
+        p.ui.CLOSE_SCREEN(under);
+        if (c.keys_left) console.wait_key();
+    }
+    EXPECT_EQ(console.hand_overs(), 2);
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 #include "pc/renderer.h"
 
 #include "pc/code_page.h"
+#include "pc/escapes.h"
 #include "pc/palette.h"
 
 namespace pc {
 namespace {
-
-constexpr const char* CSI = "\x1b[";
 
 // Unchanged cells between two changed ones on a row are sent again when that is shorter than
 // moving the cursor over them.
@@ -69,8 +68,8 @@ std::string Renderer::frame(const TextScreen& screen, bool blink_on) {
         return out;
     }
     if (clear_first_) {
-        out += CSI;
-        out += "0m\x1b[2J";
+        out += esc::COLOURS_RESET;
+        out += esc::CLEAR_SCREEN;
         forget_terminal_state();
         clear_first_ = false;
     }
@@ -113,11 +112,7 @@ void Renderer::send_cell(std::string& out, int row, int col, Look look) {
 
 void Renderer::move_to(std::string& out, int row, int col) {
     if (row == row_ && col == col_) return;
-    out += CSI;
-    if (row == row_ && col_ != 0)
-        out += std::to_string(col) + "G";
-    else
-        out += std::to_string(row) + ";" + std::to_string(col) + "H";
+    out += row == row_ && col_ != 0 ? esc::to_column(col) : esc::move_to(row, col);
     row_ = row;
     col_ = col;
 }
@@ -127,7 +122,7 @@ void Renderer::set_colours(std::string& out, int fg, int bg) {
     std::string params;
     if (fg != fg_) params = sgr_colour(caps_.palette, fg, false);
     if (bg != bg_) params += (params.empty() ? "" : ";") + sgr_colour(caps_.palette, bg, true);
-    out += CSI + params + "m";
+    out += esc::colours(params);
     fg_ = fg;
     bg_ = bg;
 }
@@ -137,17 +132,18 @@ void Renderer::place_cursor(std::string& out, const Cursor& cursor) {
     if (visible) {
         move_to(out, cursor.row, cursor.col);
         const int shape = cursor.insert_shape ? 1 : 3; // blinking block, blinking underline
-        if (caps_.cursor_shapes && shape != cursor_shape_)
-            out += CSI + std::to_string(shape) + " q";
+        if (caps_.cursor_shapes && shape != cursor_shape_) out += esc::cursor_shape(shape);
         cursor_shape_ = shape;
     }
-    if (static_cast<int>(visible) != cursor_visible_) out += visible ? "\x1b[?25h" : "\x1b[?25l";
+    if (static_cast<int>(visible) != cursor_visible_)
+        out += visible ? esc::CURSOR_SHOW : esc::CURSOR_HIDE;
     cursor_visible_ = visible;
 }
 
 void Renderer::notice(std::string& out) {
     if (notice_shown_) return;
-    out += "\x1b[0m\x1b[2J\x1b[H\x1b[?25lneeds 80x25, now " + std::to_string(term_cols_) + "x" +
+    out += std::string(esc::COLOURS_RESET) + esc::CLEAR_SCREEN + esc::CURSOR_HOME +
+           esc::CURSOR_HIDE + "needs 80x25, now " + std::to_string(term_cols_) + "x" +
            std::to_string(term_rows_);
     notice_shown_ = true;
     repaint();

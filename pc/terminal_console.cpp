@@ -1,5 +1,6 @@
 #include "pc/terminal_console.h"
 
+#include "pc/escapes.h"
 #include "pc/key_codes.h"
 
 #include <algorithm>
@@ -104,8 +105,7 @@ void TerminalConsole::hand_over() {
     present();
     const Cursor& c = screen().cursor();
     // The child writes where the program's cursor stands.
-    write_all(modes_.to_child + "\x1b[" + std::to_string(c.row) + ";" + std::to_string(c.col) +
-              "H");
+    write_all(modes_.to_child + esc::move_to(c.row, c.col));
     tcsetattr(in_, TCSADRAIN, &shell_modes_);
     signals_->set_handed_over(true);
     handed_over_ = true;

@@ -9,6 +9,10 @@ std::string HeadlessConsole::text(int row, int col, int len) const {
 }
 
 int HeadlessConsole::device_key(bool wait) {
+    if (!script_.empty() && script_.front() == NOT_YET) {
+        if (!wait) return 0;
+        script_.pop_front();
+    }
     if (script_.empty()) {
         if (!wait) return 0;
         throw OutOfKeys("the test ran out of scripted keys: the screen waited for another key");

@@ -20,6 +20,10 @@ class HeadlessConsole : public Console {
   public:
     HeadlessConsole() = default;
 
+    // In a script: the user has not typed the next key yet, so a look at the keyboard (a
+    // peek) finds nothing there however often it looks; a wait for a key reads on past it.
+    static constexpr int NOT_YET = 0;
+
     // Queues keys: key codes, or the characters of a text as printable keys.
     void keys(std::initializer_list<int> codes) { script_.insert(script_.end(), codes); }
     void type(std::string_view text) {

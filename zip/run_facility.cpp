@@ -94,12 +94,25 @@ class ScreenTeletype {
 
 } // namespace
 
-void FULL_RUN(frame::Program& p, std::string_view command) {
+namespace {
+
+// The terminal is the program's while the interpreter runs it.
+template <typename Run> void handed_over(frame::Program& p, Run run) {
     p.console.present();
     p.console.hand_over();
     dos::CommandInterpreter interpreter(p.fs);
-    p.RUN_STATUS = interpreter.run(command);
+    p.RUN_STATUS = run(interpreter);
     p.console.take_back();
+}
+
+} // namespace
+
+void FULL_RUN(frame::Program& p, std::string_view command) {
+    handed_over(p, [&](dos::CommandInterpreter& i) { return i.run(command); });
+}
+
+void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string_view tail) {
+    handed_over(p, [&](dos::CommandInterpreter& i) { return i.run_from_path(program, tail); });
 }
 
 void LIGHT_RUN(frame::Program& p, std::string_view command) {

@@ -11,6 +11,9 @@
 namespace zip {
 
 void FULL_RUN(frame::Program& p, std::string_view command);
+// A full run of a program found along PATH only, never in the current directory
+// (dos::CommandInterpreter::run_from_path), with its tail.
+void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string_view tail);
 void LIGHT_RUN(frame::Program& p, std::string_view command);
 
 } // namespace zip

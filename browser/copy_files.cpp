@@ -1,0 +1,98 @@
+// C, M, R: copy, move or rename the highlighted file or the tagged files.
+#include "browser/file_commands.h"
+#include "browser/file_op.h"
+#include "browser/list_model.h"
+#include "browser/operation_windows.h"
+#include "browser/tagged_pass.h"
+
+#include "pc/key_codes.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace browser {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> MODE_NAMES{"Overwrite", "Skip", "Prompt"};
+
+// The destination window's fields until a mode is chosen; false on Esc.
+bool ask_destination(frame::Program& p, ui::Screen& window, DestinationCells& cells) {
+    auto& m = p.browser;
+    cells.mode = MODE_NAMES[m.COPY_MODE < MODE_NAMES.size() ? m.COPY_MODE : 0];
+    p.ui.OPEN_SCREEN(window);
+    p.ui.SHOW_FIELDS();
+    p.ui.PLACE_CURSOR();
+    for (;;) {
+        p.ui.ACCEPT_INPUT();
+        if (p.ui.LAST_KEY() == pc::key::ESC) return false;
+        if (p.ui.LAST_FIELD() == MODE_MENU_FIELD && p.ui.LAST_CHOICE() != 0) {
+            m.COPY_MODE = static_cast<std::uint8_t>(p.ui.LAST_CHOICE() - 1);
+            return true;
+        }
+    }
+}
+
+void destination_command(frame::Program& p, Browser& b, OpKind kind) {
+    auto& m = p.browser;
+    p.ui.ALERT_KEYS();
+    p.ui.ALERT_KEYS(pc::key::ESC);
+    std::int64_t remaining = b.tagged_count;
+    DestinationCells cells;
+    std::unique_ptr<ui::Screen> window;
+    if (kind == OpKind::Rename) {
+        if (!ask_input(p, Prompt::Rename)) return;
+        m.COPY_DEST = m.ENTRY_TEXT.clip();
+        m.COPY_MODE = 0;
+    } else {
+        window = std::make_unique<ui::Screen>(destination_window(m.COPY_DEST.ref(), cells));
+        const bool chosen = ask_destination(p, *window, cells);
+        if (!chosen) return p.ui.CLOSE_SCREEN(*window);
+        cells.status = kind == OpKind::Copy ? "Copying...  " : "Moving... ";
+        p.ui.SHOW_FIELDS();
+    }
+    const auto close = [&] {
+        if (window) p.ui.CLOSE_SCREEN(*window);
+    };
+    const auto mode = static_cast<CopyMode>(m.COPY_MODE);
+    Failures failures;
+    if (b.tagged_count == 0) {
+        if (b.DIR_LIST.empty() || b.highlighted().is_dir()) return close();
+        cells.file = file_name(b.highlighted());
+        p.ui.SHOW_FIELDS();
+        FILE_OP(p, kind, file_name(b.highlighted()), m.COPY_DEST.ref(), mode, failures);
+    } else if (b.tagged_count > 1 && !names_directory(p.fs, m.COPY_DEST.clip())) {
+        // Each file would replace the one before it: nothing is done.
+        failures.show(p, "DESTINATION IS NOT A DIRECTORY");
+        close();
+        return failures.redraw(p, b);
+    } else {
+        remaining = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
+            cells.marked = files_marked(left, cells.marked.width);
+            cells.file = file_name(e);
+            p.ui.SHOW_FIELDS();
+            FILE_OP(p, kind, file_name(e), m.COPY_DEST.ref(), mode, failures);
+        });
+    }
+    close();
+    m.ENTRY_TEXT.clear();
+    read_after_pass(p, b, remaining);
+    failures.redraw(p, b);
+}
+
+} // namespace
+
+void COPY_FILES(frame::Program& p, Browser& b) {
+    destination_command(p, b, OpKind::Copy);
+}
+
+void MOVE_FILES(frame::Program& p, Browser& b) {
+    destination_command(p, b, OpKind::Move);
+}
+
+void RENAME_FILES(frame::Program& p, Browser& b) {
+    destination_command(p, b, OpKind::Rename);
+}
+
+} // namespace browser

@@ -1,0 +1,101 @@
+// E, P: erase or print the highlighted file or the tagged files, after the verification.
+#include "browser/command_failures.h"
+#include "browser/file_commands.h"
+#include "browser/list_model.h"
+#include "browser/operation_windows.h"
+#include "browser/tagged_pass.h"
+#include "browser/working_screen.h"
+
+#include "os/services.h"
+#include "pc/key_codes.h"
+#include "zip/run_facility.h"
+
+namespace browser {
+
+namespace {
+
+enum class Verb { Erase, Print };
+
+struct VerbTexts {
+    std::string_view one, marked, status;
+};
+constexpr VerbTexts ERASE{"       Press 'Y' to erase...", "  Press 'Y' to erase marked files",
+                          "Erasing... "};
+constexpr VerbTexts PRINT{"       Press 'Y' to print...", "  Press 'Y' to print marked files",
+                          "Printing..."};
+
+// One file erased or queued; the outcome is the last-error code. A failed deletion is shown
+// at once.
+void work_on(frame::Program& p, Verb verb, const std::string& file, Failures& failures) {
+    if (verb == Verb::Print) {
+        os::SPOOL(p.fs, file);
+        return;
+    }
+    p.fs.remove(file);
+    if (p.fs.error() != dos::err::NONE) failures.show(p);
+}
+
+void verified_command(frame::Program& p, Browser& b, Verb verb) {
+    const VerbTexts& texts = verb == Verb::Erase ? ERASE : PRINT;
+    const bool one = b.tagged_count == 0;
+    if (one && (b.DIR_LIST.empty() || b.highlighted().is_dir())) return;
+    std::int64_t remaining = b.tagged_count;
+
+    VerificationCells cells;
+    cells.prompt = one ? texts.one : texts.marked;
+    if (one) cells.name = file_name(b.highlighted());
+    ui::Screen window(verification_window(cells));
+    p.ui.OPEN_SCREEN(window);
+    p.ui.PLACE_CURSOR();
+    p.ui.ALERT_KEYS();
+    p.ui.ALERT_KEYS(pc::key::ESC);
+    p.ui.ACCEPT_INPUT();
+    const int key = p.ui.LAST_KEY();
+    if (key != 'Y' && key != 'y') {
+        p.ui.CLOSE_SCREEN(window);
+        if (key == 'C' || key == 'c') {
+            const WorkingScreen working(p);
+            zip::LIGHT_RUN(p, "PRINT /t");
+        } else if (key != pc::key::ESC && p.browser.CONVERT_STATUS == 0) {
+            READ_DIR(p, b);
+        }
+        return;
+    }
+
+    cells.status = texts.status;
+    p.ui.SHOW_FIELDS();
+    Failures failures;
+    int last_error = dos::err::NONE;
+    if (one) {
+        work_on(p, verb, file_name(b.highlighted()), failures);
+        last_error = p.fs.error();
+    } else {
+        remaining = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
+            cells.prompt = files_marked(left, 34);
+            cells.name = file_name(e);
+            p.ui.SHOW_FIELDS();
+            work_on(p, verb, file_name(e), failures);
+            last_error = p.fs.error();
+        });
+    }
+    p.ui.CLOSE_SCREEN(window);
+    if (last_error != dos::err::NONE) {
+        p.fs.set_error(last_error);
+        failures.show(p);
+    }
+    read_after_pass(p, b, remaining);
+    p.browser.CONVERT_STATUS = 0;
+    failures.redraw(p, b);
+}
+
+} // namespace
+
+void ERASE_FILES(frame::Program& p, Browser& b) {
+    verified_command(p, b, Verb::Erase);
+}
+
+void PRINT_FILES(frame::Program& p, Browser& b) {
+    verified_command(p, b, Verb::Print);
+}
+
+} // namespace browser

@@ -1,0 +1,27 @@
+// FILE_OP: copies, moves or renames one file to the destination of the command, in the mode
+// chosen: Overwrite replaces a file of the name there, Skip leaves it, Prompt asks.
+#pragma once
+
+#include "browser/command_failures.h"
+#include "common/fixed_text.h"
+#include "frame/state/program.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace browser {
+
+// OP_KIND of the destination commands.
+enum class OpKind : std::uint8_t { Copy = 1, Rename = 2, Move = 3 };
+// COPY_MODE.
+enum class CopyMode : std::uint8_t { Overwrite = 0, Skip = 1, Prompt = 2 };
+
+// A failure shows the error window; the file is then where it was.
+void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef dest,
+             CopyMode mode, Failures& failures);
+
+// The destination names a directory or a drive that exists, so several files can go there
+// under their own names.
+bool names_directory(dos::FileSystem& fs, std::string_view dest);
+
+} // namespace browser

@@ -120,9 +120,10 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
     if (!start) return ReadEnd::NoHeader;
     into.kind = start->kind;
     DirectorySizes directory(file);
-    std::uint64_t at = start->at;
-    do {
-        const LocalHeader header = decode_local_header(window.bytes(at, LocalHeader::SIZE));
+    for (std::uint64_t at = start->at; at < window.size();) {
+        const std::string_view fixed = window.bytes(at, LocalHeader::SIZE);
+        if (le32(fixed, 0) != sig::LOCAL) break;
+        const LocalHeader header = decode_local_header(fixed);
         const Span span = member_span(window, directory, at, header);
         Member member;
         member.method = header.method;
@@ -134,7 +135,7 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
         into.total = advance(into.total, member.unpacked);
         const std::uint64_t lengths = LocalHeader::SIZE + header.name_length + header.extra_length;
         at = advance(advance(advance(at, lengths), span.sizes.packed), span.descriptor);
-    } while (at < window.size() && value_at(window, at) == sig::LOCAL);
+    }
     return ReadEnd::Listed;
 }
 

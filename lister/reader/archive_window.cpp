@@ -4,12 +4,12 @@
 
 namespace lister {
 
-std::string_view ArchiveWindow::bytes(std::uint64_t at, std::size_t count) {
+std::string_view ArchiveWindow::refill(std::uint64_t at, std::size_t count) {
     if (at >= size()) return {};
     count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size() - at));
     if (at >= start_ && at - start_ + count <= filled_)
         return {buffer_.data() + (at - start_), count};
-    const bool skipped_far = at > start_ + filled_ + PASS;
+    const bool skipped_far = at > start_ + filled_ + SEEK_OVER;
     const std::size_t want = static_cast<std::size_t>(
         std::min<std::uint64_t>(std::max(count, skipped_far ? PEEK : PASS), size() - at));
     if (buffer_.size() < want) buffer_.resize(want);
@@ -17,15 +17,6 @@ std::string_view ArchiveWindow::bytes(std::uint64_t at, std::size_t count) {
     start_ = at;
     filled_ = file_.read(buffer_.data(), want);
     return {buffer_.data(), std::min(count, filled_)};
-}
-
-std::uint64_t little_endian(std::string_view record, std::size_t at, int width) {
-    std::uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i) {
-        const std::size_t k = at + static_cast<std::size_t>(i);
-        value = value << 8 | (k < record.size() ? static_cast<unsigned char>(record[k]) : 0u);
-    }
-    return value;
 }
 
 } // namespace lister

@@ -17,12 +17,20 @@ class ArchiveWindow {
     explicit ArchiveWindow(dos::BinaryFile& file) : file_(file) {}
 
     // Up to `count` bytes at `at`, fewer at the end of the file; valid until the next call.
-    std::string_view bytes(std::uint64_t at, std::size_t count);
+    std::string_view bytes(std::uint64_t at, std::size_t count) {
+        if (at >= start_ && at - start_ <= filled_ && count <= filled_ - (at - start_))
+            return {buffer_.data() + (at - start_), count};
+        return refill(at, count);
+    }
     std::uint64_t size() const { return file_.size(); }
 
   private:
-    static constexpr std::size_t PASS = 64 * 1024; // read ahead while members are small
-    static constexpr std::size_t PEEK = 4 * 1024;  // read after skipping a large member
+    std::string_view refill(std::uint64_t at, std::size_t count);
+
+    static constexpr std::size_t PASS = 256 * 1024; // read ahead while members are small
+    static constexpr std::size_t PEEK = 4 * 1024;   // read after seeking over a large one
+    // Data longer than this is sought over: one more small read costs less than copying it.
+    static constexpr std::size_t SEEK_OVER = 8 * 1024;
 
     dos::BinaryFile& file_;
     std::vector<char> buffer_;
@@ -32,15 +40,22 @@ class ArchiveWindow {
 
 // Little-endian fields of a record; bytes beyond its end count as zero, which is how a
 // header cut short by the end of the file reads.
-std::uint64_t little_endian(std::string_view record, std::size_t at, int width);
+template <int Width> std::uint64_t little_endian(std::string_view record, std::size_t at) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
+    const bool whole = at <= record.size() && Width <= record.size() - at;
+    std::uint64_t value = 0;
+    for (std::size_t i = Width; i-- > 0;)
+        value = value << 8 | (whole || at + i < record.size() ? bytes[at + i] : 0u);
+    return value;
+}
 inline std::uint16_t le16(std::string_view r, std::size_t at) {
-    return static_cast<std::uint16_t>(little_endian(r, at, 2));
+    return static_cast<std::uint16_t>(little_endian<2>(r, at));
 }
 inline std::uint32_t le32(std::string_view r, std::size_t at) {
-    return static_cast<std::uint32_t>(little_endian(r, at, 4));
+    return static_cast<std::uint32_t>(little_endian<4>(r, at));
 }
 inline std::uint64_t le64(std::string_view r, std::size_t at) {
-    return little_endian(r, at, 8);
+    return little_endian<8>(r, at);
 }
 
 } // namespace lister

@@ -7,7 +7,6 @@ namespace {
 constexpr std::size_t END_SIZE = 22;
 constexpr std::size_t LOCATOR_SIZE = 20;
 constexpr std::size_t ZIP64_END_SIZE = 56;
-constexpr std::size_t CENTRAL_SIZE = 46;
 constexpr std::size_t LONGEST_COMMENT = 0xFFFF;
 
 bool signature_at(ArchiveWindow& window, std::uint64_t at, std::uint32_t signature) {
@@ -26,6 +25,7 @@ std::optional<std::uint64_t> find_end_record(ArchiveWindow& window) {
 }
 
 struct DirectoryPlace {
+    std::uint64_t entries = 0;
     std::uint64_t size = 0;
     std::uint64_t stated = 0;      // the offset the end record states
     std::uint64_t followed_by = 0; // the record right after the directory
@@ -34,7 +34,7 @@ struct DirectoryPlace {
 // A Zip64 end record, named by the locator just before the end record, replaces its values.
 DirectoryPlace directory_place(ArchiveWindow& window, std::uint64_t end_at) {
     const std::string_view end = window.bytes(end_at, END_SIZE);
-    DirectoryPlace place{le32(end, 12), le32(end, 16), end_at};
+    DirectoryPlace place{le16(end, 10), le32(end, 12), le32(end, 16), end_at};
     if (end_at < LOCATOR_SIZE) return place;
     const std::uint64_t locator_at = end_at - LOCATOR_SIZE;
     const std::string_view locator = window.bytes(locator_at, LOCATOR_SIZE);
@@ -46,7 +46,7 @@ DirectoryPlace directory_place(ArchiveWindow& window, std::uint64_t end_at) {
         if (!signature_at(window, zip64_at, sig::ZIP64_END)) return place;
     }
     const std::string_view zip64 = window.bytes(zip64_at, ZIP64_END_SIZE);
-    return {le64(zip64, 40), le64(zip64, 48), zip64_at};
+    return {le64(zip64, 32), le64(zip64, 40), le64(zip64, 48), zip64_at};
 }
 
 } // namespace
@@ -60,18 +60,18 @@ std::optional<CentralDirectory> find_central_directory(ArchiveWindow& window) {
     // A streamed archive with Zip64 members may state no offset at all (the mark without a
     // Zip64 end record); its offsets count from the start of the file then.
     const std::uint64_t stated = place.stated == ZIP64_MARK ? found : place.stated;
-    if (place.size == 0) return CentralDirectory{found, found, found - stated};
+    if (place.size == 0) return CentralDirectory{found, found, found - stated, 0};
     // Where the end record says, or else counted back from the end record.
     for (const std::uint64_t start : {stated, found})
         if (start <= found && signature_at(window, start, sig::CENTRAL))
-            return CentralDirectory{start, start + place.size, start - stated};
+            return CentralDirectory{start, start + place.size, start - stated, place.entries};
     return std::nullopt;
 }
 
 std::optional<CentralEntry> read_central_entry(ArchiveWindow& window, std::uint64_t at,
                                                std::uint64_t shift) {
-    const std::string_view head = window.bytes(at, CENTRAL_SIZE);
-    if (head.size() < CENTRAL_SIZE || le32(head, 0) != sig::CENTRAL) return std::nullopt;
+    const std::string_view head = window.bytes(at, CentralEntry::FIXED);
+    if (head.size() < CentralEntry::FIXED || le32(head, 0) != sig::CENTRAL) return std::nullopt;
     CentralEntry entry;
     entry.flags = le16(head, 8);
     const std::uint32_t packed = le32(head, 20);
@@ -80,12 +80,13 @@ std::optional<CentralEntry> read_central_entry(ArchiveWindow& window, std::uint6
     const std::size_t extra_length = le16(head, 30);
     const std::size_t comment_length = le16(head, 32);
     const std::uint32_t offset = le32(head, 42);
-    entry.length = CENTRAL_SIZE + name_length + extra_length + comment_length;
+    entry.length = CentralEntry::FIXED + name_length + extra_length + comment_length;
     entry.sizes = {packed, unpacked};
     std::uint64_t local = offset;
     if (packed == ZIP64_MARK || unpacked == ZIP64_MARK || offset == ZIP64_MARK) {
         // The Zip64 field holds, in this order, just the values marked in the header.
-        const std::string_view extra = window.bytes(at + CENTRAL_SIZE + name_length, extra_length);
+        const std::string_view extra =
+            window.bytes(at + CentralEntry::FIXED + name_length, extra_length);
         const std::string_view field = zip64_field(extra).value_or(std::string_view{});
         std::size_t next = 0;
         auto take = [&](std::uint64_t& value, std::uint32_t stated) {

@@ -16,10 +16,12 @@ struct CentralDirectory {
     // A stated local-header offset plus this is the header's place in the file (not 0 when
     // a stub was put before an archive without adjusting its offsets).
     std::uint64_t shift = 0;
+    std::uint64_t entries = 0; // as the end record states it
 };
 std::optional<CentralDirectory> find_central_directory(ArchiveWindow& window);
 
 struct CentralEntry {
+    static constexpr std::size_t FIXED = 46; // bytes before the name
     std::uint16_t flags = 0;
     Sizes sizes;
     bool zip64 = false;         // its sizes came from the Zip64 extra field

@@ -21,8 +21,8 @@ struct DirectorySize {
 class DirectorySizes {
   public:
     explicit DirectorySizes(dos::BinaryFile& file) : window_(file) {}
-    // The entry whose local header lies at `local_at`.
-    std::optional<DirectorySize> of(std::uint64_t local_at);
+    // The entry whose local header lies at `local_at`, or null; valid while this lives.
+    const DirectorySize* of(std::uint64_t local_at);
 
   private:
     void load();
@@ -30,6 +30,7 @@ class DirectorySizes {
     ArchiveWindow window_; // its own, so that the walk's buffer stays where it is
     bool loaded_ = false;
     std::vector<DirectorySize> entries_; // by local header
+    std::size_t next_ = 0;               // the entry after the one last asked for
 };
 
 } // namespace lister

@@ -2,10 +2,10 @@
 
 namespace lister {
 
-void MemberTable::append(Member member, std::string_view stored_name) {
-    member.tag = ' ';
-    member.stored = names_.keep(stored_name);
-    members_.push_back(member);
+void MemberTable::append(const Member& member, std::string_view stored_name) {
+    Member& kept = members_.emplace_back(member);
+    kept.tag = ' ';
+    kept.stored = names_.keep(stored_name);
 }
 
 void MemberTable::clear() {

@@ -29,7 +29,7 @@ class MemberTable {
     Member& at(std::size_t n) { return members_[n - 1]; }
     const Member& at(std::size_t n) const { return members_[n - 1]; }
     // The record goes in blank-tagged, with a copy of its stored name.
-    void append(Member member, std::string_view stored_name);
+    void append(const Member& member, std::string_view stored_name);
     void clear();
 
   private:

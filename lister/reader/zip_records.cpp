@@ -4,19 +4,6 @@
 
 namespace lister {
 
-LocalHeader decode_local_header(std::string_view h) {
-    LocalHeader header;
-    header.flags = le16(h, 6);
-    header.method = le16(h, 8);
-    header.time = le16(h, 10);
-    header.date = le16(h, 12);
-    header.packed = le32(h, 18);
-    header.unpacked = le32(h, 22);
-    header.name_length = le16(h, 26);
-    header.extra_length = le16(h, 28);
-    return header;
-}
-
 std::optional<std::string_view> zip64_field(std::string_view extra) {
     constexpr std::uint16_t ZIP64_ID = 0x0001;
     std::size_t at = 0;

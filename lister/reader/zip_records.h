@@ -1,6 +1,8 @@
 // The ZIP records the reader meets, by their signatures and field offsets.
 #pragma once
 
+#include "lister/reader/archive_window.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -36,7 +38,10 @@ struct LocalHeader {
     bool streamed() const { return flags & STREAMED; }
     bool zip64() const { return packed == ZIP64_MARK || unpacked == ZIP64_MARK; }
 };
-LocalHeader decode_local_header(std::string_view header);
+inline LocalHeader decode_local_header(std::string_view h) {
+    return {le16(h, 6),  le16(h, 8),  le16(h, 10), le16(h, 12),
+            le32(h, 18), le32(h, 22), le16(h, 26), le16(h, 28)};
+}
 
 struct Sizes {
     std::uint64_t packed = 0;

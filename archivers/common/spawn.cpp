@@ -1,5 +1,7 @@
 #include "archivers/common/spawn.h"
 
+#include "archivers/common/shown_name.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -52,17 +54,24 @@ Outcome run(const Run& r) {
     std::fflush(stdout); // what this program printed comes before the child's output
     int in_pipe[2] = {-1, -1};
     int out_pipe[2] = {-1, -1};
+    const bool piped = r.capture || r.shown_as;
     if (r.input && pipe2(in_pipe, O_CLOEXEC) != 0) return out;
-    if (r.capture && pipe2(out_pipe, O_CLOEXEC) != 0) return out;
+    if (piped && pipe2(out_pipe, O_CLOEXEC) != 0) return out;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (r.input) posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-    if (r.capture) posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-    if (r.quiet_errors) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (piped) posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    if (r.quiet_errors)
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    else if (r.shown_as)
+        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 2);
     if (!r.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, r.cwd.c_str());
 
     std::vector<std::string> args = r.argv;
+    // Its prompts go to standard error, unbuffered; line-buffered output keeps the lines
+    // before them in order, as on a terminal.
+    if (r.shown_as) args.insert(args.begin(), {"stdbuf", "-oL"});
     std::vector<std::string> env = environment_with(r.env);
     auto argp = pointers(args);
     auto envp = pointers(env);
@@ -70,10 +79,10 @@ Outcome run(const Run& r) {
     const int rc = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (r.input) ::close(in_pipe[0]);
-    if (r.capture) ::close(out_pipe[1]);
+    if (piped) ::close(out_pipe[1]);
     if (rc != 0) {
         if (r.input) ::close(in_pipe[1]);
-        if (r.capture) ::close(out_pipe[0]);
+        if (piped) ::close(out_pipe[0]);
         return out;
     }
 
@@ -85,14 +94,24 @@ Outcome run(const Run& r) {
             ::close(fd);
         });
     }
-    if (r.capture) {
+    if (piped) {
+        std::optional<ShownName> shown;
+        if (r.shown_as) shown.emplace(r.shown_as->first, r.shown_as->second);
+        auto take = [&](const std::string& text) {
+            if (r.capture)
+                out.output += text;
+            else
+                write_all(1, text);
+        };
         char buf[65536];
         for (;;) {
             const ssize_t n = ::read(out_pipe[0], buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
-            out.output.append(buf, static_cast<std::size_t>(n));
+            const std::string_view bytes(buf, static_cast<std::size_t>(n));
+            take(shown ? shown->feed(bytes) : std::string(bytes));
         }
+        if (shown) take(shown->finish());
         ::close(out_pipe[0]);
     }
     if (feeder.joinable()) feeder.join();

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace archivers {
@@ -17,7 +18,10 @@ struct Run {
     std::map<std::string, std::string> env; // set (or, with an empty value, removed)
     std::optional<std::string> input;       // fed to standard input; else inherited
     bool capture = false;                   // collect standard output instead of passing it on
-    bool quiet_errors = false;              // drop standard error
+    // Output and errors passed on together, in the order written, with this host name shown
+    // as this DOS name (archivers/common/shown_name.h).
+    std::optional<std::pair<std::string, std::string>> shown_as;
+    bool quiet_errors = false; // drop standard error
 };
 
 struct Outcome {

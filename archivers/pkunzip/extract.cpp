@@ -92,16 +92,28 @@ void page(const std::string& text) {
     }
 }
 
-// unzip names the archive and the files it writes as it was given them: relative names from
-// the directory it runs in keep host paths off the DOS user's screen. unzip takes an archive
-// name as a pattern, so it gets it as a literal one ("x[1].zip" would find x1.zip), and a
-// name of its own beginning with "-" must not read as its options.
+// unzip names the files it writes as it was given them: relative names from the directory it
+// runs in keep host paths off the DOS user's screen, and the archive's name in its output is
+// shown as the user typed it. unzip takes an archive name as a pattern, so it gets it as a
+// literal one ("x[1].zip" would find x1.zip); "./" keeps a name beginning with "-" from
+// reading as its options, and tells the archive from a member of the same name.
 std::string archive_arg(const std::string& path, const std::string& dir) {
     std::error_code ec;
     const auto rel = std::filesystem::relative(path, dir, ec);
-    if (ec || rel.empty()) return archivers::unzip_archive_literal(path);
+    if (ec || rel.empty()) return path;
     const std::string name = rel.string();
-    return archivers::unzip_archive_literal(name.starts_with("-") ? "./" + name : name);
+    return name.find('/') == std::string::npos || name.starts_with("-") ? "./" + name : name;
+}
+
+// unzip with the archive (as archive_arg names it) and the members chosen.
+archivers::Run unzip_run(std::vector<std::string> argv, const std::string& archive,
+                         const Request& r) {
+    argv.push_back(archivers::unzip_archive_literal(archive));
+    add_member_names(r, argv);
+    archivers::Run unzip(std::move(argv));
+    unzip.env = r.env;
+    unzip.shown_as = {{archive, r.archive_name}};
+    return unzip;
 }
 
 std::string print_command() {
@@ -118,11 +130,8 @@ int extract(const Request& r) {
     if (has(r, 'n')) argv.insert(argv.end(), {"-u", "-o"});
     if (has(r, 'f')) argv.insert(argv.end(), {"-f", "-o"});
     const std::string dir = r.destination.empty() ? "." : r.destination;
-    argv.push_back(archive_arg(r.archive, dir));
-    add_member_names(r, argv);
-    archivers::Run unzip{argv};
+    archivers::Run unzip = unzip_run(argv, archive_arg(r.archive, dir), r);
     unzip.cwd = r.destination;
-    unzip.env = r.env;
     const Targets before = targets(r);
     const int status = archivers::run(unzip).status;
     restore_write_access(r, before);
@@ -130,11 +139,7 @@ int extract(const Request& r) {
 }
 
 int test(const Request& r) {
-    std::vector<std::string> argv{"unzip", "-t", archive_arg(r.archive, ".")};
-    add_member_names(r, argv);
-    archivers::Run unzip{argv};
-    unzip.env = r.env;
-    return archivers::run(unzip).status;
+    return archivers::run(unzip_run({"unzip", "-t"}, archive_arg(r.archive, "."), r)).status;
 }
 
 int to_console(const Request& r, bool paged) {

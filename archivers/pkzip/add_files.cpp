@@ -189,7 +189,8 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         archivers::run(comment);
     }
     if (!work.commit(env, has(t, 'm'), keeps_date(t))) {
-        std::printf("PKZIP: the new archive did not test good; %s is unchanged\n", archive.c_str());
+        std::printf("PKZIP: the new archive did not test good; %s is unchanged\n",
+                    archivers::with_zip_extension(t.words.front()).c_str());
         return 3;
     }
     if (has(t, 'm')) remove_moved(found.files, archive);

@@ -63,7 +63,7 @@ bool Renderer::needs_sending(const TextScreen& screen, int row, int col, Look lo
 
 std::string Renderer::frame(const TextScreen& screen, bool blink_on) {
     std::string out;
-    if (term_rows_ < ROWS || term_cols_ < COLS) {
+    if (!fits()) {
         notice(out);
         return out;
     }

@@ -18,6 +18,8 @@ class Renderer {
     // The terminal's size: every change repaints everything; below 80x25 a notice stands in for
     // the screen until it is large enough.
     void resize(int rows, int cols);
+    // Whether the terminal holds the whole screen (else the notice stands).
+    bool fits() const { return term_rows_ >= ROWS && term_cols_ >= COLS; }
     // The next frame clears the terminal and sends every cell.
     void repaint();
     // What the terminal shows is unknown (a child process wrote over it): from now on only the

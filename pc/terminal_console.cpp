@@ -167,15 +167,21 @@ int TerminalConsole::wait_ms(bool wait) const {
 }
 
 int TerminalConsole::device_key(bool wait) {
+    // Keys typed while the notice stands would act on a screen nobody sees: they are dropped.
+    auto next_key = [this] {
+        for (int key; (key = reader_.take(Clock::now()));)
+            if (renderer_.fits()) return with_console_modifiers(key);
+        return 0;
+    };
     for (;;) {
-        if (const int key = reader_.take(Clock::now())) return with_console_modifiers(key);
+        if (const int key = next_key()) return key;
         pollfd fds[2] = {{in_, POLLIN, 0}, {signals_->event_fd(), POLLIN, 0}};
         const int ready = poll(fds, 2, wait_ms(wait));
         if (ready < 0 && errno != EINTR) raise(SIGHUP);
         if (ready > 0 && (fds[1].revents & POLLIN)) handle_events();
         if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) read_bytes();
         if (renderer_.shows_blinking()) present();
-        if (!wait) return with_console_modifiers(reader_.take(Clock::now()));
+        if (!wait) return next_key();
     }
 }
 

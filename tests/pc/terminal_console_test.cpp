@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -95,6 +96,12 @@ class PtyChild {
         waitpid(pid_, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    // Gives the terminal another size and tells the program, as a terminal does.
+    void resize(unsigned short rows, unsigned short cols) {
+        const winsize ws{rows, cols, 0, 0};
+        ioctl(master_, TIOCSWINSZ, &ws);
+        kill(pid_, SIGWINCH);
+    }
     pid_t pid() const { return pid_; }
     const std::string& output() const { return output_; }
 
@@ -162,6 +169,22 @@ TEST(TerminalConsole, EveryResizeSignalRepaintsEverything) {
     run.type("q");
     EXPECT_EQ(run.finish(), 0);
     EXPECT_NE(run.output().find("\x1b[2J", first_frame), std::string::npos);
+}
+
+// Keys typed while the terminal is too small to show the screen are dropped: nothing unseen
+// is chosen or run. The first key after it fits again is the first the program gets.
+TEST(TerminalConsole, KeysTypedUnderTheSizeNoticeAreDropped) {
+    PtyChild run(program_waiting_for_q);
+    ASSERT_TRUE(run.read_until("HELLO"));
+    run.resize(10, 40);
+    ASSERT_TRUE(run.read_until("needs 80x25, now 40x10"));
+    run.type("x\r\x1b[A");
+    run.read_for(100ms);
+    const std::size_t small = run.output().size();
+    run.resize(25, 80);
+    ASSERT_TRUE(run.read_until("HELLO", small));
+    run.type("q");
+    EXPECT_EQ(run.finish(), 0);
 }
 
 } // namespace

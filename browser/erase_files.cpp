@@ -56,7 +56,7 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
         if (key == 'C' || key == 'c') {
             const WorkingScreen working(p);
             zip::LIGHT_RUN(p, "PRINT /t");
-        } else if (key != pc::key::ESC && p.browser.CONVERT_STATUS == 0) {
+        } else if (key != pc::key::ESC && p.convert.CONVERT_STATUS == 0) {
             READ_DIR(p, b);
         }
         return;
@@ -84,7 +84,7 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
         failures.show(p);
     }
     read_after_pass(p, b, remaining);
-    p.browser.CONVERT_STATUS = 0;
+    p.convert.CONVERT_STATUS = 0;
     failures.redraw(p, b);
 }
 

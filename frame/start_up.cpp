@@ -1,6 +1,7 @@
 #include "frame/start_up.h"
 
 #include "browser/direct.h"
+#include "convert/converts.h"
 #include "frame/command_tail.h"
 #include "frame/main_screens.h"
 #include "os/services.h"
@@ -36,6 +37,7 @@ void INIT(Program& p) {
     p.unzipdlg = {};
     p.browser = {};
     p.DIRECT = browser::DIRECT;
+    p.CONVERTS = convert::CONVERTS;
     PRODX(p);
 }
 

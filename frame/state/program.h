@@ -5,6 +5,7 @@
 #include "dos/file_system.h"
 #include "dos/text_file.h"
 #include "frame/state/browser_memory.h"
+#include "frame/state/convert_memory.h"
 #include "frame/state/list_files.h"
 #include "frame/state/option_state.h"
 #include "frame/state/unzip_dialog_memory.h"
@@ -55,6 +56,9 @@ struct Program {
 
     // The file browser's memory between its calls.
     BrowserMemory browser;
+
+    // The converter and the browser's conversions.
+    ConvertMemory convert;
 
     // Subsystems that start one standing above them call it through these hooks, which the
     // frame fills in at start-up; until then they do nothing.

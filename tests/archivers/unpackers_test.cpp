@@ -170,10 +170,10 @@ TEST(Unpackers, ReportDamagedArchivesAndBadCallsWithAStatus) {
     copy_fixture(d, "SAMPLE.LZH");
     copy_fixture(d, "SAMPLE.ARC");
     // The compressed member's data is damaged; the headers still read.
-    for (const char* name : {"work/SAMPLE.LZH", "work/SAMPLE.ARC"}) {
-        std::string bytes = d.tree.read(name);
-        bytes.replace(bytes.size() - 60, 6, "\0\0\0\0\0\0", 6);
-        d.tree.file(name, bytes);
+    for (const std::string name : {"SAMPLE.LZH", "SAMPLE.ARC"}) {
+        std::string bytes = d.tree.read("work/" + name);
+        bytes.replace(testkit::compressed_data_at(name), 4, "\0\0\0\0", 4);
+        d.tree.file("work/" + name, bytes);
     }
     d.tree.file("work/JUNK.LZH", "this is no archive at all");
     struct Case {

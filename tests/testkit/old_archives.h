@@ -29,6 +29,12 @@ inline const std::map<std::string, std::string>& fixture_files() {
     return files;
 }
 
+// Where a byte of each fixture's compressed member lies (TEXT.TXT's data): damaged there, the
+// archive's headers still read and the member fails its check.
+inline std::size_t compressed_data_at(const std::string& fixture) {
+    return fixture.ends_with(".LZH") ? 120 : 93;
+}
+
 using Members = std::vector<std::pair<std::string, std::string>>; // stored name, data
 
 inline std::uint16_t crc16(const std::string& data) {

@@ -1,0 +1,54 @@
+// The scratch directory's clean-up. Files the conversion left there are deleted; so are
+// sub-directories, whole, since a directory the zip program emptied would otherwise keep the
+// scratch directory from ever being removed. An empty sub-directory is not a leftover.
+#include "convert/converts.h"
+#include "convert/rules/commands.h"
+#include "dos/errors.h"
+#include "os/services.h"
+#include "os/show_err.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace convert {
+
+namespace {
+
+bool holds_files(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (!it->is_directory(ec)) return true;
+    return false;
+}
+
+} // namespace
+
+void CLEAN_UP(frame::Program& p) {
+    const std::string scratch = scratch_dir(p.cfg);
+    std::vector<std::string> names;
+    dos::FindRecord rec;
+    if (os::SETDIR(p.fs, rec, scratch + "\\*.*") == dos::err::PATH_NOT_FOUND) return;
+    while (os::NEXTDIR(p.fs, rec) == 0) {
+        const std::string name(qix::clip(rec.name()));
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    bool leftovers = false;
+    for (const std::string& name : names) {
+        const std::string full = scratch + "\\" + name;
+        const auto host = p.fs.host_path(full);
+        std::error_code ec;
+        if (host && std::filesystem::is_directory(std::filesystem::symlink_status(*host, ec))) {
+            leftovers = leftovers || holds_files(*host);
+            std::filesystem::remove_all(*host, ec);
+        } else {
+            leftovers = true;
+            p.fs.remove(full);
+        }
+    }
+    if (leftovers) p.convert.CONVERT_STATUS = 1;
+    if (p.convert.CONVERT_STATUS == 0 && os::REMOVEDIR(p.fs, scratch) != 0)
+        os::SHOW_ERR(p.ui, p.fs);
+}
+
+} // namespace convert

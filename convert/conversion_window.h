@@ -1,0 +1,20 @@
+// The File Conversion window: the archive being converted, the new archive's name, the
+// destination, the zip program's options, the program offered and the answer.
+#pragma once
+
+#include "frame/state/program.h"
+#include "frame/ui/screen_def.h"
+
+namespace convert {
+
+namespace window {
+constexpr int ZIP_NAME_FIELD = 2; // input fields: a placeholder before and after the entries
+constexpr int OPTIONS_FIELD = 4;
+constexpr int PROGRAM_ROW = 10;
+constexpr int ANSWER_ROW = 12;
+constexpr int FIELD_COL = 21;
+} // namespace window
+
+ui::ScreenDef conversion_window(frame::Program& p);
+
+} // namespace convert

@@ -1,0 +1,167 @@
+#include "convert/converts.h"
+
+#include "convert/conversion_window.h"
+#include "convert/rules/commands.h"
+#include "convert/rules/conversion_check.h"
+#include "convert/rules/program_choice.h"
+#include "frame/ui/working_screen.h"
+#include "os/services.h"
+#include "os/show_err.h"
+#include "pc/key_codes.h"
+#include "zip/run_facility.h"
+
+#include <optional>
+#include <string>
+
+namespace convert {
+
+namespace {
+
+using pc::key::ESC;
+
+constexpr std::uint8_t BATCH = 2;
+constexpr std::uint8_t CANCELLED = 9;
+constexpr int ANSWER_COLOUR = 0x1F;
+constexpr std::string_view QUESTION = "File extension not recognized. Continue?";
+
+bool is_no(int key) {
+    return key == 'N' || key == 'n';
+}
+
+// Text drawn straight onto the screen goes to screen positions: the window's, moved there.
+void show_in_window(frame::Program& p, const ui::Screen& s, int row, std::string_view text) {
+    p.ui.SHOW_TEXT(s.top() + row - 1, s.left() + window::FIELD_COL - 1, text);
+}
+
+void offer(frame::Program& p, const ui::Screen& s, int n) {
+    p.convert.PROGRAM_INDEX = static_cast<std::uint8_t>(n);
+    p.convert.CONVERT_PROGRAM = program_name(p.cfg, n);
+    show_in_window(p, s, window::PROGRAM_ROW, std::string(QUESTION.size(), ' '));
+    p.ui.SHOW_FIELDS();
+}
+
+void show_answer(frame::Program& p, const ui::Screen& s, std::string_view text) {
+    p.ui.SET_COLOUR(ANSWER_COLOUR & 0x0F, ANSWER_COLOUR >> 4);
+    p.ui.SET_BLINK();
+    show_in_window(p, s, window::ANSWER_ROW, text);
+    p.ui.SET_COLOUR();
+}
+
+// The fields in order; Esc goes back a field, and out of the first one cancels.
+bool fields_accepted(frame::Program& p) {
+    p.ui.SELECT_FIELD(window::ZIP_NAME_FIELD);
+    for (;;) {
+        p.ui.ACCEPT_INPUT();
+        if (p.ui.LAST_KEY() == ESC && p.ui.LAST_FIELD() < window::ZIP_NAME_FIELD) return false;
+        if (p.ui.LAST_FIELD() >= window::OPTIONS_FIELD && p.ui.LAST_KEY() != ESC) return true;
+    }
+}
+
+// The program for the archive: the one its extension is paired with or, after the question,
+// the first one configured. False when the user declines.
+bool program_chosen(frame::Program& p, const ui::Screen& s) {
+    if (const auto n = matching_program(p.cfg, p.opt.ZIP_NAME.clip())) {
+        offer(p, s, *n);
+        return true;
+    }
+    show_in_window(p, s, window::PROGRAM_ROW, QUESTION);
+    if (is_no(p.ui.WAIT_KEY())) return false;
+    offer(p, s, configured_from(p.cfg, 1).value_or(1));
+    return true;
+}
+
+// "Is it correct?": Esc cancels, N offers the next configured program, any other key
+// converts. A blank program is never run.
+bool answered_yes(frame::Program& p, const ui::Screen& s) {
+    show_answer(p, s, "     ");
+    p.ui.PLACE_CURSOR(s.top() + window::ANSWER_ROW - 1, s.left() + window::FIELD_COL - 1);
+    for (;;) {
+        const int key = p.ui.WAIT_KEY();
+        if (key == ESC) return false;
+        if (!is_no(key)) return !p.convert.CONVERT_PROGRAM.blank();
+        show_answer(p, s, "(Y,N)");
+        offer(p, s, next_program(p.cfg, p.convert.PROGRAM_INDEX));
+    }
+}
+
+bool dialogue(frame::Program& p) {
+    ui::Screen s(conversion_window(p));
+    p.ui.OPEN_SCREEN(s);
+    p.ui.SHOW_FIELDS();
+    p.ui.ALERT_KEYS();
+    bool go = fields_accepted(p);
+    if (go) {
+        auto& dest = p.cfg.DESTPTH;
+        if (!dest.blank() && dest.clip().back() != '\\') dest = qix::cat(dest, "\\");
+        p.ui.SHOW_FIELDS();
+        go = program_chosen(p, s) && answered_yes(p, s);
+    }
+    p.ui.PLACE_CURSOR();
+    p.ui.CLOSE_SCREEN(s);
+    return go;
+}
+
+// Unpacks, zips and checks; nullopt when the new archive holds everything unpacked, else why
+// the conversion failed. A failed unpack is not zipped: a half archive is no conversion.
+std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zip_name) {
+    auto& o = p.opt;
+    const std::string unpack =
+        unpack_command(p.convert.CONVERT_PROGRAM.clip(), o.ZIP_NAME.clip(), p.cfg);
+    o.FILE_LIST = unpack;
+    zip::FULL_RUN(p, unpack);
+    if (p.RUN_STATUS != 0) return "The unpack failed: nothing zipped";
+    const Unpacked unpacked = unpacked_files(p.fs, scratch_dir(p.cfg));
+    if (unpacked.files.empty()) return "The unpack gave no files";
+    const std::string zip = zip_command(p.cfg, zip_name, unpacked.sub_directories);
+    o.FILE_LIST = zip;
+    zip::FULL_RUN(p, zip);
+    if (p.RUN_STATUS != 0) return "The zip program failed";
+    return check_archive(p.fs, new_archive(p.cfg.DESTPTH.clip(), zip_name), unpacked);
+}
+
+void interactive(frame::Program& p) {
+    if (p.cfg.OPT.blank()) p.cfg.OPT = DEFAULT_OPTIONS;
+    if (!dialogue(p)) {
+        p.convert.CONVERT_STATUS = CANCELLED;
+        return;
+    }
+    std::optional<std::string> failure;
+    {
+        ui::WorkingScreen working(p.ui);
+        os::MAKEDIR(p.fs, scratch_dir(p.cfg));
+        failure = unpack_and_zip(p, p.convert.ZIP_FILE_NAME.clip());
+        ui::press_any_key(p.ui);
+        CLEAN_UP(p);
+        zip::LIGHT_RUN(p, "CLS");
+    }
+    p.convert.CHECKED = !failure;
+    if (failure) os::show_error_box(p.ui, *failure);
+}
+
+void batch(frame::Program& p) {
+    p.cfg.OPT = DEFAULT_OPTIONS;
+    std::optional<std::string> failure;
+    {
+        ui::WorkingScreen working(p.ui);
+        failure = unpack_and_zip(p, base_of(p.opt.ZIP_NAME.clip()));
+    }
+    p.convert.CHECKED = !failure;
+    p.opt.ZIP_NAME.clear();
+    p.opt.FILE_LIST.clear();
+    CLEAN_UP(p);
+}
+
+} // namespace
+
+void CONVERTS(frame::Program& p) {
+    p.convert.CHECKED = false;
+    if (p.convert.CONVERT_STATUS == BATCH) {
+        batch(p);
+        return;
+    }
+    interactive(p);
+    p.opt.ZIP_NAME.clear();
+    p.opt.FILE_LIST.clear();
+}
+
+} // namespace convert

@@ -1,0 +1,28 @@
+// The two commands of a conversion and the scratch directory they meet in.
+#pragma once
+
+#include "settings/record/config_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace convert {
+
+constexpr std::string_view SCRATCH_NAME = "QIXTMP)(";
+constexpr std::string_view DEFAULT_OPTIONS = "PKZIP -m";
+
+// The program directory (CFG:SAV_PTH, ending with "\") followed by "QIXTMP)(".
+std::string scratch_dir(const settings::ConfigRecord& cfg);
+
+// program, archive and the scratch directory with its backslash.
+std::string unpack_command(std::string_view program, std::string_view archive,
+                           const settings::ConfigRecord& cfg);
+
+// The zip program's directory, the whole 32-character options field with its blanks (they
+// part the options from the archive name), the destination and the new archive's name, and
+// every file of the scratch directory. An unpacked tree with sub-directories goes in whole:
+// recursed, with its paths.
+std::string zip_command(const settings::ConfigRecord& cfg, std::string_view zip_name,
+                        bool sub_directories);
+
+} // namespace convert

@@ -1,0 +1,173 @@
+#include "convert/converts.h"
+#include "pc/key_codes.h"
+#include "tests/convert/convert_world.h"
+
+using converttest::ConvertTest;
+using converttest::text;
+using pc::key::ENTER;
+using pc::key::ESC;
+
+namespace {
+
+// The File Conversion window's cells on the screen: it opens at row 9, column 9.
+constexpr int TOP = 9, LEFT = 9;
+std::string program_shown(const pc::TextScreen& s, int width = 32) {
+    return std::string(qix::clip(text(s, TOP + 9, LEFT + 20, width)));
+}
+
+std::map<std::string, std::string> fixture_files_flat() {
+    auto files = testkit::fixture_files();
+    files.erase("DOCS/NOTE.TXT");
+    return files;
+}
+
+} // namespace
+
+TEST_F(ConvertTest, ConvertsThroughTheWindowKeepingTheSubDirectory) {
+    fixture("SAMPLE.LZH");
+    p.opt.ZIP_NAME = "SAMPLE.LZH";
+    console.type("NEW");
+    console.keys({ENTER, ENTER, ENTER, 'Y', ' '});
+    convert::CONVERTS(p);
+    const pc::TextScreen& asked = console.before_key(6); // at "Is it correct?"
+    for (int k = 0; k < console.keys_awaited(); ++k) {
+        std::printf("key %d\n", k);
+        for (int r = 9; r <= 22; ++r)
+            std::printf("%s\n", text(console.before_key(k), r, 1, 80).c_str());
+    }
+    EXPECT_EQ(text(asked, TOP, LEFT + 18, 17), " File Conversion ");
+    EXPECT_EQ(text(asked, TOP + 1, LEFT + 3, 30), "Converting File  SAMPLE.LZH   ");
+    EXPECT_EQ(text(asked, TOP + 3, LEFT + 5, 19), "Zip File Name  NEW ");
+    EXPECT_EQ(text(asked, TOP + 7, LEFT + 5, 24), "PKZIP Options  PKZIP -m ");
+    EXPECT_EQ(text(asked, TOP + 9, LEFT + 4, 22), "Program to use  LHA e ");
+    EXPECT_EQ(text(asked, TOP + 11, LEFT + 4, 14), "Is it correct?");
+    EXPECT_EQ(ziptest::attr(asked, TOP, LEFT), 0x1F);
+    EXPECT_EQ(zip_files("WORK/NEW.ZIP"), testkit::fixture_files());
+    EXPECT_TRUE(p.convert.CHECKED);
+    EXPECT_EQ(p.convert.CONVERT_STATUS, 0);
+    EXPECT_TRUE(p.opt.ZIP_NAME.blank());
+    EXPECT_TRUE(p.opt.FILE_LIST.blank());
+    EXPECT_FALSE(scratch_exists());            // emptied and removed
+    EXPECT_EQ(p.convert.ZIP_FILE_NAME, "NEW"); // kept for the next call
+}
+
+TEST_F(ConvertTest, EveryCancelEndsWithNineAndRunsNothing) {
+    fixture("SAMPLE.ARC");
+    fixture("SAMPLE.ARC", "ODD.XYZ");
+    struct Case {
+        const char* archive;
+        std::vector<int> keys;
+    } cases[] = {
+        {"SAMPLE.ARC", {ESC}},                                // out of Zip File Name
+        {"SAMPLE.ARC", {'A', ENTER, ESC, ESC}},               // back from Destination, then out
+        {"SAMPLE.ARC", {'A', ENTER, ENTER, ENTER, ESC}},      // Esc at "Is it correct?"
+        {"SAMPLE.ARC", {'A', ENTER, ENTER, ENTER, 'N', ESC}}, // Esc after the next offer
+        {"ODD.XYZ", {'A', ENTER, ENTER, ENTER, 'n'}},         // the unknown extension declined
+    };
+    for (const Case& c : cases) {
+        p.opt.ZIP_NAME = c.archive;
+        p.convert.CONVERT_STATUS = 0;
+        p.convert.ZIP_FILE_NAME.clear();
+        for (int k : c.keys) console.keys({k});
+        convert::CONVERTS(p);
+        EXPECT_EQ(p.convert.CONVERT_STATUS, 9) << c.archive << " " << c.keys.size();
+        EXPECT_FALSE(p.convert.CHECKED);
+        EXPECT_EQ(console.keys_left(), 0);
+        EXPECT_FALSE(scratch_exists());
+        EXPECT_FALSE(tree.exists("WORK/A.ZIP"));
+    }
+}
+
+TEST_F(ConvertTest, NOffersTheNextConfiguredProgramRoundAndRound) {
+    fixture("SAMPLE.ARC");
+    p.cfg.conv[2] = {}; // 3 blank
+    p.cfg.conv[4] = {"UNPACK", "7Z"};
+    p.opt.ZIP_NAME = "SAMPLE.ARC";
+    console.keys({'A', ENTER, ENTER, ENTER, 'N', 'N', 'N', ESC});
+    convert::CONVERTS(p);
+    const char* offered[] = {"PKUNPAK -e", "UNPACK", "LHA e", "PKUNPAK -e"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(program_shown(console.before_key(4 + k)), offered[k]) << k;
+    EXPECT_EQ(text(console.before_key(5), TOP + 11, LEFT + 20, 5), "(Y,N)");
+}
+
+TEST_F(ConvertTest, AnUnknownExtensionAsksAndNothingConfiguredNeverLoopsNorRuns) {
+    fixture("SAMPLE.ARC", "ODD.XYZ");
+    p.opt.ZIP_NAME = "ODD.XYZ";
+    console.keys({'A', ENTER, ENTER, ENTER, ' ', ESC});
+    convert::CONVERTS(p);
+    EXPECT_EQ(program_shown(console.before_key(4), 40), "File extension not recognized. Continue?");
+    EXPECT_EQ(program_shown(console.before_key(5), 40), "LHA e");
+
+    p.cfg.conv = {};
+    p.opt.ZIP_NAME = "ODD.XYZ";
+    console.keys({'A', ENTER, ENTER, ENTER, ' ', 'N', 'N', 'Y'});
+    convert::CONVERTS(p);
+    EXPECT_EQ(p.convert.CONVERT_STATUS, 9);
+    EXPECT_EQ(console.keys_left(), 0);
+    EXPECT_TRUE(p.opt.FILE_LIST.blank());
+}
+
+TEST_F(ConvertTest, TheDestinationGetsItsBackslash) {
+    fixture("SAMPLE.ARC");
+    tree.dir("WORK/OUT");
+    p.opt.ZIP_NAME = "SAMPLE.ARC";
+    console.type("NEW");
+    console.keys({ENTER});
+    console.type("OUT");
+    console.keys({ENTER, ENTER, 'Y', ' '});
+    convert::CONVERTS(p);
+    EXPECT_EQ(p.cfg.DESTPTH, "OUT\\");
+    EXPECT_EQ(zip_files("WORK/OUT/NEW.ZIP"), fixture_files_flat());
+    EXPECT_TRUE(p.convert.CHECKED);
+}
+
+TEST_F(ConvertTest, AFailedUnpackIsNotZippedItsLeftoversGoAndItIsNotChecked) {
+    damaged_fixture("SAMPLE.LZH");
+    p.opt.ZIP_NAME = "SAMPLE.LZH";
+    console.type("NEW");
+    console.keys({ENTER, ENTER, ENTER, 'Y', ' ', ' '});
+    convert::CONVERTS(p);
+    EXPECT_FALSE(p.convert.CHECKED);
+    EXPECT_EQ(p.convert.CONVERT_STATUS, 1);
+    EXPECT_FALSE(tree.exists("WORK/NEW.ZIP"));
+    EXPECT_TRUE(scratch_exists());
+    EXPECT_TRUE(scratch_empty());
+    // The message window says why, over the screen, before the last key.
+    const pc::TextScreen& told = console.before_key(8);
+    bool shown = false;
+    for (int r = 1; r <= 25; ++r)
+        shown = shown || text(told, r, 1, 80).find("The unpack failed") != std::string::npos;
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(tree.exists("WORK/SAMPLE.LZH"));
+}
+
+TEST_F(ConvertTest, BatchFormAsksNothingAndNamesTheArchiveBeforeTheDot) {
+    fixture("SAMPLE.LZH", "A.TGZ"); // not a tar: UNPACK still reads it
+    p.cfg.OPT = "PKZIP -a";
+    p.convert.CONVERT_STATUS = 2;
+    p.convert.CONVERT_PROGRAM = "UNPACK";
+    p.opt.ZIP_NAME = "A.TGZ";
+    tree.dir("QIX/QIXTMP)(");
+    convert::CONVERTS(p);
+    EXPECT_EQ(p.cfg.OPT, "PKZIP -m");
+    EXPECT_EQ(zip_files("WORK/A.ZIP"), testkit::fixture_files());
+    EXPECT_TRUE(p.convert.CHECKED);
+    EXPECT_EQ(p.convert.CONVERT_STATUS, 2);
+    EXPECT_TRUE(scratch_exists()); // the browser removes it after the batch
+    EXPECT_TRUE(p.opt.ZIP_NAME.blank());
+    EXPECT_EQ(console.keys_left(), 0);
+}
+
+TEST_F(ConvertTest, TheCleanUpDeletesLeftoversAndKeepsTheDirectory) {
+    tree.file("QIX/QIXTMP)(/LEFT.TXT", "x");
+    tree.file("QIX/QIXTMP)(/SUB/DEEP.TXT", "y");
+    convert::CLEAN_UP(p);
+    EXPECT_EQ(p.convert.CONVERT_STATUS, 1);
+    EXPECT_TRUE(scratch_empty());
+    convert::CLEAN_UP(p); // found empty: removed, once the status says nothing is pending
+    EXPECT_TRUE(scratch_exists());
+    p.convert.CONVERT_STATUS = 0;
+    convert::CLEAN_UP(p);
+    EXPECT_FALSE(scratch_exists());
+}

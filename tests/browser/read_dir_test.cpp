@@ -1,0 +1,173 @@
+// Reading a directory into the list, as the list rows and the totals show it.
+#include "tests/browser/browser_world.h"
+
+#include "browser/dir_entry.h"
+#include "pc/key_codes.h"
+
+#include <vector>
+
+namespace browsertest {
+namespace {
+
+using namespace pc::key;
+
+// A list row as the cell table lays it out: tag, name, extension, and the size or the kind
+// right-aligned in 9 columns.
+std::string row(std::string_view name, std::string_view ext, std::string_view right,
+                char tag = ' ') {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, " %c %-10.10s%-3.3s  %9.9s", tag, std::string(name).c_str(),
+                  std::string(ext).c_str(), std::string(right).c_str());
+    return std::string(qix::clip(buf));
+}
+
+std::vector<std::string> shown_rows(const pc::TextScreen& s) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= 15 && !row_text(s, r).empty(); ++r) rows.push_back(row_text(s, r));
+    return rows;
+}
+
+std::string total_files(const pc::TextScreen& s) {
+    return text(s, 23, 51, 3);
+}
+std::string subdir_size(const pc::TextScreen& s) {
+    return text(s, 21, 43, 11);
+}
+
+TEST_F(BrowserTest, ARootHasNoParentAndItsSubDirectoriesComeFirst) {
+    tree.file("Z.TXT", "12");
+    fs.change_dir("C:\\");
+    EXPECT_TRUE(browse({ESC}));
+    EXPECT_EQ(shown_rows(last_screen()),
+              (std::vector<std::string>{row("\\D", "", "(Sub-dir)"), row("\\WORK", "", "(Sub-dir)"),
+                                        row("Z", "TXT", "2")}));
+    EXPECT_EQ(text(last_screen(), 3, 27, 28), "            C:\\             ");
+}
+
+TEST_F(BrowserTest, ADirectoryNameIsListedCutAtTenAndKeptWhole) {
+    tree.dir("WORK/ABCDEFGH.IJK");
+    tree.file("WORK/README", "abc");
+    EXPECT_TRUE(browse({ESC}));
+    EXPECT_EQ(
+        shown_rows(last_screen()),
+        (std::vector<std::string>{row("\\..", "", "(Parent)"), row("\\ABCDEFGH.", "", "(Sub-dir)"),
+                                  row("README", "", "3")}));
+}
+
+TEST(DirEntryTest, CommandsGetTheWholeNameOfACutDirectory) {
+    browser::FindRec rec;
+    const std::string_view found = "ABCDEFGH.IJK ";
+    std::copy(found.begin(), found.end(), rec.found.bytes.begin() + 30);
+    rec.found.bytes[21] = dos::attr::DIRECTORY;
+    rec.kind = browser::SUBDIR_KIND;
+    const browser::DirEntry e = browser::entry_from(rec);
+    EXPECT_EQ(e.name, "\\ABCDEFGH.");
+    EXPECT_TRUE(e.ext.blank());
+    EXPECT_EQ(browser::entry_path("C:\\WORK", e), "C:\\WORK\\ABCDEFGH.IJK");
+    EXPECT_EQ(browser::entry_path("C:\\", e), "C:\\ABCDEFGH.IJK");
+}
+
+TEST_F(BrowserTest, HiddenEntriesAreLeftOutOfTheListAndTheTotalsWhenHidden) {
+    tree.file("WORK/A.TXT", "1234");
+    tree.file("WORK/.secret", "123456789");
+    tree.dir("WORK/.cache");
+    struct Case {
+        std::uint8_t hide;
+        std::vector<std::string> rows;
+        const char* files;
+        const char* size;
+    } cases[] = {
+        {1, {row("\\..", "", "(Parent)"), row("A", "TXT", "4")}, "  1", "          4"},
+        {0,
+         {row("\\..", "", "(Parent)"), row("\\CACHE~1", "", "(Sub-dir)"), row("A", "TXT", "4"),
+          row("SECRET~1", "", "9")},
+         "  2",
+         "         13"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hide);
+        p.BROWSE_HIDE() = c.hide;
+        EXPECT_TRUE(browse({ESC}));
+        EXPECT_EQ(shown_rows(last_screen()), c.rows);
+        EXPECT_EQ(total_files(last_screen()), c.files);
+        EXPECT_EQ(subdir_size(last_screen()), c.size);
+    }
+}
+
+// "Total Files" leaves the directory entries out; "Subdir Size" adds every listed entry.
+TEST_F(BrowserTest, TheTotalsCountFilesAndAddEverySize) {
+    tree.file("WORK/A.TXT", std::string(1000, 'a'));
+    tree.file("WORK/B.TXT", std::string(234, 'b'));
+    tree.dir("WORK/SUB");
+    EXPECT_TRUE(browse({ESC}));
+    const auto& s = last_screen();
+    EXPECT_EQ(total_files(s), "  2");
+    EXPECT_EQ(subdir_size(s), "       1234");
+    EXPECT_EQ(text(s, 24, 51, 3), "  0");
+    EXPECT_NE(text(s, 22, 53, 1), " ") << "the free space of the drive";
+}
+
+TEST_F(BrowserTest, APatternNothingMatchesShowsTheNoticeAndEscHandsNothingBack) {
+    tree.file("WORK/A.TXT");
+    tree.dir("WORK/SUB");
+    p.BROWSE_SPEC = "*.ZIP";
+    p.opt.PICKED_FILES = "OLD";
+    EXPECT_TRUE(browse({ESC}));
+    const auto& s = last_screen();
+    EXPECT_EQ(text(s, 7, 30, 18), "Nothing to Display");
+    EXPECT_EQ(attr(s, 7, 30), 0x4F);
+    const struct {
+        int row, col;
+        const char* text;
+    } lines[] = {{9, 30, "Press I to Change Drive"},
+                 {10, 30, "Press F to Change"},
+                 {11, 32, "File Spec"},
+                 {13, 30, "Press ESC to Exit"}};
+    for (const auto& l : lines) {
+        EXPECT_EQ(text(s, l.row, l.col, static_cast<int>(std::string_view(l.text).size())), l.text);
+        EXPECT_EQ(attr(s, l.row, l.col), 0x71);
+    }
+    EXPECT_TRUE(p.opt.PICKED_FILES.blank());
+    EXPECT_NE(attr(console.screen(), 5, 28), 0x1F) << "the browser window is closed";
+}
+
+// Directory entries come first in every order, each group in the chosen order.
+TEST_F(BrowserTest, TheThreeOrdersPutTheDirectoriesFirst) {
+    tree.file("WORK/A.YY", std::string(10, 'a'));
+    tree.file("WORK/B.ZZ", std::string(3, 'b'));
+    tree.file("WORK/C.XX", std::string(1, 'c'));
+    tree.dir("WORK/SUB2");
+    tree.dir("WORK/SUB1");
+    const std::vector<std::string> dirs = {row("\\..", "", "(Parent)"),
+                                           row("\\SUB1", "", "(Sub-dir)"),
+                                           row("\\SUB2", "", "(Sub-dir)")};
+    const std::string a = row("A", "YY", "10"), b = row("B", "ZZ", "3"), c = row("C", "XX", "1");
+    struct Case {
+        int sort;
+        std::vector<std::string> files;
+    } cases[] = {{1, {a, b, c}}, {2, {c, a, b}}, {3, {c, b, a}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.sort);
+        p.BROWSE_SORT() = static_cast<std::uint8_t>(k.sort);
+        EXPECT_TRUE(browse({ESC}));
+        std::vector<std::string> want = dirs;
+        want.insert(want.end(), k.files.begin(), k.files.end());
+        EXPECT_EQ(shown_rows(last_screen()), want);
+    }
+}
+
+TEST_F(BrowserTest, TheOrderIsAskedForWhenNoneIsSet) {
+    tree.file("WORK/A.YY", "aa");
+    tree.file("WORK/B.XX", "b");
+    p.BROWSE_SORT() = 0;
+    EXPECT_TRUE(browse({'e', ESC}));
+    const auto& asked = console.before_key(0);
+    EXPECT_EQ(text(asked, 11, 29, 23), " Directory Arrangement ");
+    EXPECT_EQ(text(asked, 12, 21, 19), "Listing Sort Order:");
+    EXPECT_EQ(text(asked, 12, 43, 17), "Name   Ext   Size");
+    EXPECT_EQ(p.BROWSE_SORT(), 2);
+    EXPECT_EQ(row_text(last_screen(), 2), row("B", "XX", "1"));
+}
+
+} // namespace
+} // namespace browsertest

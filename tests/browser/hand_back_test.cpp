@@ -51,7 +51,9 @@ TEST_F(HandBack, TheSelectionByWhatIsTagged) {
         for (int k : c.keys) console.keys({k});
         EXPECT_TRUE(browse({ENTER}));
         EXPECT_EQ(p.opt.PICKED_FILES, c.picked);
-        if (c.exclude) EXPECT_EQ(p.opt.EXCLUDE_SWITCH, c.excluded);
+        if (c.exclude) {
+            EXPECT_EQ(p.opt.EXCLUDE_SWITCH, c.excluded);
+        }
         EXPECT_NE(attr(console.screen(), 5, 28), 0x1F) << "the browser window is closed";
     }
 }

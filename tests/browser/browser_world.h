@@ -48,7 +48,7 @@ struct BrowserTest : ::testing::Test {
             std::filesystem::remove_all(e.path());
         fs.change_drive('D');
         for (int i = 1; i <= count; ++i) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "d/F%02d.TXT", i);
             tree.file(name, "");
         }

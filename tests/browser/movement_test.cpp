@@ -15,7 +15,7 @@ std::string name_on(const pc::TextScreen& s, int r) {
     return text(s, 4 + r, 30, 3);
 }
 std::string file(int n) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "F%02d", n);
     return buf;
 }

@@ -52,15 +52,18 @@ void Ui::ACCEPT_INPUT() {
             s->selected_ = std::clamp(number + impl_->direction, 1, count);
             return;
         }
-        Impl::Worked w{FieldEnd::Key, 0};
-        if (Menu* m = std::get_if<Menu>(&el))
-            w = impl_->work_menu(*this, *s, number, *m);
-        else if (Entry* e = std::get_if<Entry>(&el))
-            w = impl_->work_entry(*this, *s, *e);
-        else if (const Point* p = std::get_if<Point>(&el))
-            w = impl_->work_point(*this, *s, *p);
-        else if (const List* l = std::get_if<List>(&el))
-            w = impl_->work_list(*this, *l);
+        const Impl::Worked w = std::visit(
+            Overload{
+                [&](Menu& m) { return impl_->work_menu(*this, *s, number, m); },
+                [&](Entry& e) { return impl_->work_entry(*this, *s, e); },
+                [&](const Point& p) { return impl_->work_point(*this, *s, p); },
+                [&](const List& l) { return impl_->work_list(*this, l); },
+                // Not input fields, or completed above without being worked.
+                [](const OneOf<Fill, Paint, TextField, PictureField, Placeholder> auto&) {
+                    return Impl::Worked{FieldEnd::Key, 0};
+                },
+            },
+            el);
         last_key_ = w.key;
         last_field_ = number;
         last_choice_ = w.choice;

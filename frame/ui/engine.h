@@ -5,6 +5,7 @@
 #include "frame/ui/placement.h"
 #include "frame/ui/ui.h"
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,14 @@
 #include <vector>
 
 namespace ui {
+
+// Every operation on elements is one std::visit over an Overload of handlers that name their
+// kinds, never a catch-all: a new element kind does not compile until each operation says
+// what it does with it. OneOf groups kinds that an operation treats alike:
+//     std::visit(Overload{[](const Fill& f) {...}, [](const OneOf<Paint, List> auto&) {}}, el);
+template <typename... F> struct Overload : F... { using F::operator()...; };
+template <typename T, typename... Kinds>
+concept OneOf = (std::same_as<T, Kinds> || ...);
 
 // How the working of one input field ended.
 enum class FieldEnd { Complete, BackOut, Alerted, Key };
@@ -64,6 +73,7 @@ struct ScreenAccess {
 
 // Input fields of a definition, in number order: indexes into its elements.
 std::vector<int> input_fields(const ScreenDef& def);
+bool is_input(const Element& e);
 // A field without a variable, completed the moment input reaches it.
 bool is_placeholder(const Element& e);
 

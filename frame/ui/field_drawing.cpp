@@ -9,8 +9,6 @@ namespace ui {
 
 namespace {
 
-template <typename... F> struct Overload : F... { using F::operator()...; };
-
 int abs_row(const Screen& s, int row) {
     return s.top() + row - 1;
 }
@@ -21,20 +19,30 @@ int abs_col(const Screen& s, int col) {
 } // namespace
 
 bool is_placeholder(const Element& e) {
-    if (std::holds_alternative<Placeholder>(e)) return true;
-    if (const Entry* en = std::get_if<Entry>(&e)) return !en->var;
-    return false;
+    return std::visit(
+        Overload{
+            [](const Placeholder&) { return true; },
+            [](const Entry& en) { return !en.var; },
+            [](const OneOf<Fill, Paint, TextField, PictureField, Menu, Point, List> auto&) {
+                return false;
+            },
+        },
+        e);
+}
+
+bool is_input(const Element& e) {
+    return std::visit(
+        Overload{
+            [](const OneOf<Entry, Menu, Point, List, Placeholder> auto&) { return true; },
+            [](const OneOf<Fill, Paint, TextField, PictureField> auto&) { return false; },
+        },
+        e);
 }
 
 std::vector<int> input_fields(const ScreenDef& def) {
     std::vector<int> out;
-    for (int i = 0; i < static_cast<int>(def.elements.size()); ++i) {
-        const Element& e = def.elements[i];
-        if (std::holds_alternative<Entry>(e) || std::holds_alternative<Menu>(e) ||
-            std::holds_alternative<Point>(e) || std::holds_alternative<List>(e) ||
-            std::holds_alternative<Placeholder>(e))
-            out.push_back(i);
-    }
+    for (int i = 0; i < static_cast<int>(def.elements.size()); ++i)
+        if (is_input(def.elements[i])) out.push_back(i);
     return out;
 }
 
@@ -99,7 +107,7 @@ void show_value(pc::TextScreen& cells, const Screen& s, const Element& el, int b
                    [&](const Point& p) {
                        if (p.var) draw_text(cells, s, p.row, p.col, p.colour, p.var.view());
                    },
-                   [](const auto&) {},
+                   [](const OneOf<Fill, Paint, Placeholder, List> auto&) {},
                },
                el);
 }
@@ -107,16 +115,16 @@ void show_value(pc::TextScreen& cells, const Screen& s, const Element& el, int b
 // Elements whose values a range of field numbers covers: all of them (text and picture
 // fields too) without a range, else the input fields first..last.
 template <typename F> static void for_fields(Screen& s, int first, int last, F&& f) {
-    const std::vector<int> fields = input_fields(s.def());
     if (first == 0) {
         int number = 0;
-        for (int i = 0; i < static_cast<int>(s.def().elements.size()); ++i) {
-            const bool input = std::find(fields.begin(), fields.end(), i) != fields.end();
+        for (Element& el : s.def().elements) {
+            const bool input = is_input(el);
             if (input) ++number;
-            f(s.def().elements[i], input ? number : 0);
+            f(el, input ? number : 0);
         }
         return;
     }
+    const std::vector<int> fields = input_fields(s.def());
     if (last == 0) last = first;
     for (int n = std::max(first, 1); n <= std::min(last, static_cast<int>(fields.size())); ++n)
         f(s.def().elements[fields[n - 1]], n);
@@ -126,7 +134,8 @@ void Ui::SHOW_FIELDS(int first, int last) {
     Screen* s = current();
     if (!s) return;
     for_fields(*s, first, last, [&](Element& el, int number) {
-        if (Menu* m = std::get_if<Menu>(&el); m && m->var)
+        // A menu's bar goes back to the item its variable names.
+        if (const Menu* m = std::get_if<Menu>(&el); m && m->var)
             ScreenAccess::bars(*s)[number - 1] = menu_start_item(*m);
         show_value(cells(), *s, el, bar_shown(*s, number));
     });
@@ -137,10 +146,19 @@ void Ui::STORE_FIELDS(int first, int last) {
     if (!s) return;
     for_fields(*s, first, last, [&](Element& el, int number) {
         if (number == 0) return;
-        if (Menu* m = std::get_if<Menu>(&el); m && m->var && !m->items.empty())
-            m->var.assign(m->items[ScreenAccess::bars(*s)[number - 1]].text);
-        if (Entry* e = std::get_if<Entry>(&el); e && e->var && (e->attrs & entry::UPPER))
-            e->var.assign(upper_case(e->var.view()));
+        std::visit(
+            Overload{
+                [&](Menu& m) {
+                    if (m.var && !m.items.empty())
+                        m.var.assign(m.items[ScreenAccess::bars(*s)[number - 1]].text);
+                },
+                [](Entry& e) {
+                    if (e.var && (e.attrs & entry::UPPER)) e.var.assign(upper_case(e.var.view()));
+                },
+                // A point's and a list's values are their procedures' own.
+                [](OneOf<Fill, Paint, TextField, PictureField, Point, Placeholder, List> auto&) {},
+            },
+            el);
     });
 }
 
@@ -148,8 +166,14 @@ void Ui::CLEAR_FIELDS(int first, int last) {
     Screen* s = current();
     if (!s) return;
     for_fields(*s, first, last, [&](Element& el, int number) {
-        if (Entry* e = std::get_if<Entry>(&el); e && e->var) e->var.assign("");
-        if (TextField* t = std::get_if<TextField>(&el); t && t->var) t->var.assign("");
+        std::visit(
+            Overload{
+                [](OneOf<Entry, TextField> auto& f) {
+                    if (f.var) f.var.assign("");
+                },
+                [](OneOf<Fill, Paint, PictureField, Menu, Point, Placeholder, List> auto&) {},
+            },
+            el);
         show_value(cells(), *s, el, bar_shown(*s, number));
     });
 }

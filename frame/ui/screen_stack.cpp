@@ -110,10 +110,15 @@ void Ui::OPEN_SCREEN(Screen& s) {
                         pc::Cell{' ', *s.colour_ == UNDER ? scr.get(row, col).attr
                                                           : static_cast<std::uint8_t>(*s.colour_)});
         }
-    for (const Element& el : s.def_.elements) {
-        if (const Fill* f = std::get_if<Fill>(&el)) draw_fill(scr, s, *f);
-        if (const Paint* p = std::get_if<Paint>(&el)) draw_paint(scr, s, *p);
-    }
+    // The static elements first; the fields' values follow below.
+    for (const Element& el : s.def_.elements)
+        std::visit(Overload{
+                       [&](const Fill& f) { draw_fill(scr, s, f); },
+                       [&](const Paint& p) { draw_paint(scr, s, p); },
+                       [](const OneOf<TextField, PictureField, Entry, Menu, Point, Placeholder,
+                                      List> auto&) {},
+                   },
+                   el);
     for (int r = 0; r < s.rows_; ++r)
         for (int c = 0; c < s.cols_; ++c) s.under_.push_back(scr.get(s.top_ + r, s.left_ + c).attr);
 
@@ -129,11 +134,10 @@ void Ui::OPEN_SCREEN(Screen& s) {
             s.bar_[n] = menu_start_item(*m);
     impl_->stack.push_back(&s);
     int number = 0;
-    for (std::size_t i = 0; i < s.def_.elements.size(); ++i) {
-        const bool input =
-            std::find(fields.begin(), fields.end(), static_cast<int>(i)) != fields.end();
+    for (const Element& el : s.def_.elements) {
+        const bool input = is_input(el);
         if (input) ++number;
-        show_value(scr, s, s.def_.elements[i], input ? bar_shown(s, number) : -1);
+        show_value(scr, s, el, input ? bar_shown(s, number) : -1);
     }
 }
 

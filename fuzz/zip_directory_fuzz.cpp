@@ -5,13 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,25 +14,11 @@ void check(bool holds) {
     if (!holds) std::abort();
 }
 
-struct Scratch {
-    fs::path file;
-    Scratch() {
-        std::string name = (fs::temp_directory_path() / "qix-zip-fuzz-XXXXXX").string();
-        const int fd = mkstemp(name.data());
-        check(fd >= 0);
-        close(fd);
-        file = name;
-    }
-    ~Scratch() { fs::remove(file); }
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Scratch scratch;
-    std::ofstream(scratch.file, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    auto directory = archivers::read_zip_directory(scratch.file.string());
+    const auto directory =
+        archivers::parse_zip_directory({reinterpret_cast<const char*>(data), size});
     if (!directory) return 0;
     const auto& members = directory->members;
     for (const archivers::Member& m : members) {
@@ -50,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         archivers::dos_time_text(m.time);
     }
     const auto orders = [](const std::vector<archivers::Member>& list) {
-        std::vector<std::size_t> out;
+        std::vector<std::uint64_t> out;
         for (const archivers::Member& m : list) out.push_back(m.order);
         std::sort(out.begin(), out.end());
         return out;

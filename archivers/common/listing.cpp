@@ -1,5 +1,7 @@
 #include "archivers/common/listing.h"
 
+#include "archivers/common/visible_text.h"
+
 #include <cstdio>
 
 namespace archivers {
@@ -22,7 +24,7 @@ ListingStyle listing_style(const std::string& modifiers, bool c_is_crc) {
 std::string listing(const std::string& archive_name, ZipDirectory dir, const ListingStyle& style) {
     sort_members(dir.members, style.sort, style.reverse);
     std::string out = "\nSearching ZIP: " + archive_name + "\n\n";
-    char line[512];
+    char line[128]; // the figures; the name follows whole, however long
     if (style.brief)
         out += " Length   Size  Ratio   Date    Time   Name\n"
                " ------   ----  -----   ----    ----   ----\n";
@@ -33,21 +35,21 @@ std::string listing(const std::string& archive_name, ZipDirectory dir, const Lis
     for (const Member& m : dir.members) {
         total += m.size;
         total_packed += m.packed;
-        const std::string flag = m.encrypted() ? "*" : " ";
         if (style.brief)
-            std::snprintf(line, sizeof line, "%7llu %7llu  %3d%%  %s  %s  %s%s\n",
+            std::snprintf(line, sizeof line, "%7llu %7llu  %3d%%  %s  %s  ",
                           static_cast<unsigned long long>(m.size),
                           static_cast<unsigned long long>(m.packed), m.ratio_percent(),
-                          dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str(),
-                          flag.c_str(), m.name.c_str());
+                          dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str());
         else
-            std::snprintf(line, sizeof line, "%7llu  %-7s %7llu  %3d%%  %s  %s  %08x  %s%s\n",
+            std::snprintf(line, sizeof line, "%7llu  %-7s %7llu  %3d%%  %s  %s  %08x  ",
                           static_cast<unsigned long long>(m.size), method_name(m.method).c_str(),
                           static_cast<unsigned long long>(m.packed), m.ratio_percent(),
-                          dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str(), m.crc,
-                          flag.c_str(), m.name.c_str());
+                          dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str(), m.crc);
         out += line;
-        if (style.comments && !m.comment.empty()) out += "         " + m.comment + "\n";
+        out += m.encrypted() ? "*" : " ";
+        out += visible_name(m.name) + "\n";
+        if (style.comments && !m.comment.empty())
+            out += "         " + visible_comment(m.comment) + "\n";
     }
     const int ratio = total == 0 || total_packed >= total
                           ? 0
@@ -58,7 +60,7 @@ std::string listing(const std::string& archive_name, ZipDirectory dir, const Lis
                   static_cast<unsigned long long>(total),
                   static_cast<unsigned long long>(total_packed), ratio, dir.members.size());
     out += line;
-    if (style.comments && !dir.comment.empty()) out += "\n" + dir.comment + "\n";
+    if (style.comments && !dir.comment.empty()) out += "\n" + visible_comment(dir.comment) + "\n";
     return out;
 }
 

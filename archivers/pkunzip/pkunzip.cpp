@@ -7,6 +7,7 @@
 #include "archivers/common/listing.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/texts.h"
+#include "archivers/common/visible_text.h"
 
 #include <cstdio>
 
@@ -58,7 +59,7 @@ std::optional<std::string> make_destination(dos::FileSystem& fs, std::string dir
 }
 
 void print_comment(const archivers::ZipDirectory& dir) {
-    if (!dir.comment.empty()) std::printf("%s\n", dir.comment.c_str());
+    if (!dir.comment.empty()) std::printf("%s\n", archivers::visible_comment(dir.comment).c_str());
 }
 
 } // namespace

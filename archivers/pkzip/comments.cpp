@@ -1,6 +1,7 @@
 #include "archivers/pkzip/comments.h"
 
 #include "archivers/common/spawn.h"
+#include "archivers/common/visible_text.h"
 
 #include <iostream>
 #include <set>
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* END_OF_MEMBERS = "@ (comment above this line)";
 
 std::string ask(const std::string& name) {
-    std::cout << "Comment for " << name << ": " << std::flush;
+    std::cout << "Comment for " << archivers::visible_name(name) << ": " << std::flush;
     std::string line;
     std::getline(std::cin, line);
     return line;

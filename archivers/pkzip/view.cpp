@@ -4,6 +4,7 @@
 #include "archivers/common/member_match.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
+#include "archivers/common/visible_text.h"
 #include "archivers/pkzip/pkzip.h"
 
 #include <cstdio>
@@ -28,7 +29,10 @@ int technical(const std::string& modifiers, const std::string& archive,
         for (const auto& m : members) zipinfo.argv.push_back(archivers::unzip_literal(m.name));
     zipinfo.cwd = path.parent_path().string();
     zipinfo.env = archivers::password_env("");
-    return archivers::run(zipinfo).status;
+    zipinfo.capture = true;
+    const archivers::Outcome shown = archivers::run(zipinfo);
+    std::fputs(archivers::visible_comment(shown.output).c_str(), stdout);
+    return shown.status;
 }
 
 } // namespace

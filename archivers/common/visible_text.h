@@ -1,0 +1,15 @@
+// Names and comments from an archive as they may be shown on a terminal: a control character
+// would set the terminal's modes or make it answer into its input, so each is shown as ^X.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace archivers {
+
+// C0 controls and DEL as ^@ .. ^_ and ^?, C1 controls (raw, or encoded in UTF-8) as the Esc
+// sequence they stand for (^[[ for CSI). A comment keeps its line breaks (CR LF as LF) and tabs.
+std::string visible_name(std::string_view text);
+std::string visible_comment(std::string_view text);
+
+} // namespace archivers

@@ -1,5 +1,6 @@
 #include "archivers/common/dos_program.h"
 
+#include "archivers/common/abandon.h"
 #include "archivers/common/archive_name.h"
 #include "archivers/common/dos_view.h"
 #include "archivers/common/texts.h"
@@ -61,9 +62,11 @@ std::variant<CommandTail, int> open_command(const ProgramText& program, const st
 int dos_main(int argc, char** argv, int (*run)(const std::string& tail, dos::FileSystem& fs)) {
     // zip or unzip ending early must not take this program down with a broken pipe.
     std::signal(SIGPIPE, SIG_IGN);
+    watch_for_abandon();
     DosStart start = dos_start(argc, argv);
     const int status = run(start.tail, *start.fs);
     std::fflush(stdout);
+    end_if_abandoned();
     return status;
 }
 

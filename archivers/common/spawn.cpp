@@ -1,5 +1,6 @@
 #include "archivers/common/spawn.h"
 
+#include "archivers/common/abandon.h"
 #include "archivers/common/shown_name.h"
 
 #include <cerrno>
@@ -51,6 +52,9 @@ void write_all(int fd, const std::string& data) {
 
 Outcome run(const Run& r) {
     Outcome out;
+    // A signal that abandons the run reaches either this check or the started program.
+    AbandonBlocked blocked;
+    if (abandoned()) return out;
     std::fflush(stdout); // what this program printed comes before the child's output
     int in_pipe[2] = {-1, -1};
     int out_pipe[2] = {-1, -1};
@@ -76,8 +80,17 @@ Outcome run(const Run& r) {
     auto argp = pointers(args);
     auto envp = pointers(env);
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argp.data(), envp.data());
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+    const int rc = posix_spawnp(&pid, args[0].c_str(), &actions, &attr, argp.data(), envp.data());
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
+    if (rc == 0) set_running_child(pid);
+    blocked.release();
     if (r.input) ::close(in_pipe[0]);
     if (piped) ::close(out_pipe[1]);
     if (rc != 0) {
@@ -117,8 +130,13 @@ Outcome run(const Run& r) {
     if (feeder.joinable()) feeder.join();
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    set_running_child(0);
     out.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return out;
+}
+
+bool breaks_name_list(const std::string& name) {
+    return name.find_first_of("\r\n") != std::string::npos;
 }
 
 } // namespace archivers

@@ -31,4 +31,7 @@ struct Outcome {
 
 Outcome run(const Run& r);
 
+// A name that a "-@" list of names, one a line, would split or cut.
+bool breaks_name_list(const std::string& name);
+
 } // namespace archivers

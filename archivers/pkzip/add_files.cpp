@@ -4,6 +4,7 @@
 #include "archivers/common/file_specs.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
+#include "archivers/common/visible_text.h"
 #include "archivers/common/zip_directory.h"
 #include "archivers/pkzip/comments.h"
 #include "archivers/pkzip/pkzip.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -94,13 +96,17 @@ std::optional<std::string> duplicate_member(const std::vector<archivers::PickedF
     return std::nullopt;
 }
 
-// Runs zip once per directory the member names start from.
+constexpr int UNREADABLE = 18; // zip: some file could not be opened
+
+// Runs zip once per directory the member names start from; 18 when some file could not be
+// read and the rest went in.
 int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o,
             const std::string& target, const std::map<std::string, std::string>& env) {
     std::map<std::string, std::string> groups;
     for (const auto& f : files) {
-        if (f.member.find_first_of("\r\n") != std::string::npos) {
-            archivers::note("a name with a line break is skipped: " + f.host);
+        if (archivers::breaks_name_list(f.member)) {
+            archivers::note("a name with a line break is skipped: " +
+                            archivers::visible_name(f.host));
             continue;
         }
         groups[f.base] += f.member + "\n";
@@ -114,12 +120,24 @@ int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o
         zip.input = names;
         zip.env = env;
         const int status = archivers::run(zip).status;
-        if (status == 0)
-            result = 0;
+        if (status == UNREADABLE || (status == 0 && result != UNREADABLE))
+            result = status;
         else if (status != 12)
             return status;
     }
     return result;
+}
+
+// zip leaves out a file it cannot open and ends with 18: the archive holds the rest.
+void name_unreadable(const std::vector<archivers::PickedFile>& files) {
+    for (const auto& f : files) {
+        const int fd = ::open(f.host.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        else
+            std::printf("PKZIP: cannot read %s; it is not in the archive\n",
+                        archivers::visible_name(f.member).c_str());
+    }
 }
 
 // A moved file leaves the disk only when the written and tested archive holds this very file
@@ -180,17 +198,21 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
 
     const auto env = archivers::password_env(password);
     const int status = run_zip(found.files, *options, work.path(), env);
-    if (status != 0 && status != 12) return status;
+    if (status != 0 && status != 12 && status != UNREADABLE) return status;
     if (status == 12 && !work.existed()) return 12;
+    if (status == UNREADABLE) name_unreadable(found.files);
     if (has(t, 'c') || has(t, 'C')) edit_member_comments(work.path(), found.files, has(t, 'c'));
     if (has(t, 'z')) {
         archivers::Run comment{{"zip", "-z", work.path()}};
         comment.env = env;
         archivers::run(comment);
     }
-    if (!work.commit(env, has(t, 'm'), keeps_date(t))) {
-        std::printf("PKZIP: the new archive did not test good; %s is unchanged\n",
-                    archivers::with_zip_extension(t.words.front()).c_str());
+    const auto committed = work.commit(env, has(t, 'm'), keeps_date(t));
+    if (committed != archivers::ArchiveWork::Commit::Done) {
+        std::printf("PKZIP: %s\n",
+                    archivers::commit_failure_text(work, committed,
+                                                   archivers::with_zip_extension(t.words.front()))
+                        .c_str());
         return 3;
     }
     if (has(t, 'm')) remove_moved(found.files, archive);

@@ -3,6 +3,7 @@
 #include "archivers/common/archive_name.h"
 #include "archivers/common/archive_work.h"
 #include "archivers/common/dos_program.h"
+#include "archivers/common/private_dir.h"
 #include "archivers/common/spawn.h"
 #include "archivers/common/switches.h"
 
@@ -29,27 +30,24 @@ int make_self_extracting(dos::FileSystem& fs, const std::string& name) {
         return archivers::MISSING_FILE;
     }
     const std::filesystem::path exe = std::filesystem::path(*archive).replace_extension(".EXE");
-    const std::string temp = exe.string() + ".qixnew";
+    // Built where no one else can plant a name, then renamed over the program whole.
+    const archivers::PrivateDir work(exe.parent_path().string());
+    const std::string temp = work.file(exe.filename().string());
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!append(out, STUB) || !append(out, *archive)) {
+        if (!work.made() || !append(out, STUB) || !append(out, *archive)) {
             std::printf("ZIP2EXE: cannot write %s\n", exe.filename().c_str());
-            std::filesystem::remove(temp);
             return 1;
         }
     }
     archivers::Run adjust{{"zip", "-A", "-q", temp}};
     adjust.env = archivers::password_env("");
-    if (archivers::run(adjust).status != 0) {
-        std::filesystem::remove(temp);
-        return 1;
-    }
+    if (archivers::run(adjust).status != 0) return 1;
     ::chmod(temp.c_str(), 0755);
     std::error_code ec;
     std::filesystem::rename(temp, exe, ec);
     if (ec) {
         std::printf("ZIP2EXE: cannot write %s\n", exe.filename().c_str());
-        std::filesystem::remove(temp, ec);
         return 1;
     }
     std::printf("ZIP2EXE: %s made\n", exe.filename().c_str());

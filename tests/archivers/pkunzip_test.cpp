@@ -118,6 +118,21 @@ TEST(Zip2exe, MakesASelfExtractingFileThatExtracts) {
     EXPECT_EQ(d.tree.read("x/sub/b.txt"), "beta\n");
 }
 
+// A name planted where the program is built is neither written through nor made executable.
+TEST(Zip2exe, APlantedSymlinkIsNotWrittenThrough) {
+    Desk d;
+    make_archive(d);
+    const std::string victim = d.tree.file("victim.txt", "mine");
+    ::symlink(victim.c_str(), d.tree.path("work/A.EXE.qixnew").c_str());
+    EXPECT_EQ(d.run("ZIP2EXE.EXE", " A").status, 0);
+    EXPECT_EQ(d.tree.read("victim.txt"), "mine");
+    struct stat st {};
+    ASSERT_EQ(::stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0111, 0u);
+    EXPECT_EQ(::lstat(d.tree.path("work/A.EXE").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
 TEST(Pkunzip, ADestinationThatIsAFileIsRefused) {
     Desk d;
     make_archive(d);

@@ -1,8 +1,15 @@
+#include "archivers/common/zip_directory.h"
 #include "tests/archivers/archiver_run.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using archiver_tests::Desk;
 using Names = std::set<std::string>;
@@ -296,4 +303,149 @@ TEST(Pkzip, ViewShowsOnlyTheNamedMembers) {
     EXPECT_NE(technical.find("b.doc"), std::string::npos) << technical;
     EXPECT_EQ(technical.find("a.txt"), std::string::npos) << technical;
     EXPECT_EQ(technical.find(d.tree.root()), std::string::npos) << technical;
+}
+
+namespace {
+
+// Runs PKZIP through a launcher (argv before the program), as Desk::run does otherwise.
+archivers::Outcome pkzip_through(Desk& d, std::vector<std::string> launcher,
+                                 const std::string& tail) {
+    launcher.push_back(archiver_tests::program("PKZIP.EXE"));
+    archivers::Run r(launcher);
+    r.cwd = d.work;
+    r.env = {{"QIX_TAIL", tail},
+             {"QIX_DRIVES", "C=" + d.tree.root()},
+             {"QIX_DRIVE", "C"},
+             {"QIX_CWD_C", "\\WORK"}};
+    r.capture = true;
+    return archivers::run(r);
+}
+
+std::set<std::string> stored_names(Desk& d, const std::string& archive) {
+    std::set<std::string> names;
+    const auto dir = archivers::read_zip_directory(d.tree.path("work/" + archive));
+    for (const auto& m : dir->members) names.insert(m.name);
+    return names;
+}
+
+} // namespace
+
+// zip reads the names to delete one a line: "xa\nKEEP.TXT" would also delete KEEP.TXT.
+TEST(Pkzip, DeleteNeverSplitsANameHoldingALineBreak) {
+    Desk d;
+    d.tree.file("work/xa\nKEEP.TXT", "odd");
+    d.tree.file("work/KEEP.TXT", "keep");
+    d.tree.file("work/xb.txt", "gone");
+    archivers::Run zip({"zip", "-q", "-X", "A.ZIP", "xa\nKEEP.TXT", "KEEP.TXT", "xb.txt"});
+    zip.cwd = d.work;
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    const auto out = d.pkzip(" -d A X*.*");
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(stored_names(d, "A.ZIP"), (Names{"xa\nKEEP.TXT", "KEEP.TXT"}));
+    EXPECT_NE(out.output.find("line break stays: xa^JKEEP.TXT"), std::string::npos) << out.output;
+    EXPECT_EQ(d.pkzip(" -d A XA*.*").status, 12); // only that member chosen: nothing to do
+}
+
+// One file that cannot be read does not cost the run: the rest go in, it is named, and the
+// exit status says that something was left out.
+TEST(Pkzip, AnUnreadableFileIsNamedAndTheRestAreAdded) {
+    Desk d;
+    d.tree.file("work/a.txt", "one");
+    d.tree.file("work/b.txt", "two");
+    const std::string locked = d.tree.file("work/locked.txt", "secret");
+    ::chmod(locked.c_str(), 0);
+    std::vector<std::string> launcher;
+    if (::geteuid() == 0) { // root reads everything: run as nobody over a tree open to all
+        ::chmod(d.tree.root().c_str(), 0777);
+        ::chmod(d.work.c_str(), 0777);
+        launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
+    const auto out = pkzip_through(d, launcher, " -m A *.TXT");
+    EXPECT_EQ(out.status, 18) << out.output;
+    EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt", "b.txt"}));
+    EXPECT_NE(out.output.find("cannot read locked.txt"), std::string::npos) << out.output;
+    EXPECT_FALSE(d.tree.exists("work/a.txt")); // moved
+    EXPECT_TRUE(d.tree.exists("work/locked.txt"));
+}
+
+// -b on another file system: the new archive is copied beside the old one before it replaces
+// it. When that copy cannot be written, the old archive stays, no work file is left behind,
+// and the message says what failed.
+TEST(Pkzip, AFailedCommitAcrossFileSystemsLeavesNothingBehind) {
+    Desk d;
+    d.tree.file("work/a.txt", "one");
+    ASSERT_EQ(d.pkzip(" A a.txt").status, 0);
+    std::string noise(200'000, '\0');
+    unsigned state = 12345;
+    for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    d.tree.file("work/big.bin", noise);
+    d.tree.dir("work/small");
+    d.tree.dir("build");
+    // A small file system of its own for the archive's directory, in a private namespace.
+    const std::string script = R"(
+        mount -t tmpfs -o size=96k tmpfs small || exit 77
+        cp A.ZIP small/A.ZIP && cp A.ZIP before.zip
+        "$@"
+        echo "status $?"
+        cmp -s small/A.ZIP before.zip && echo "unchanged"
+        echo "left:" $(ls -A small) $(ls -A ../build)
+    )";
+    const auto out = pkzip_through(d, {"unshare", "-rm", "sh", "-c", script, "sh"},
+                                   " -bC:\\BUILD SMALL\\A big.bin");
+    if (out.output.empty()) GTEST_SKIP() << "no private mounts here";
+    EXPECT_NE(out.output.find("status 3"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("No space left on device"), std::string::npos) << out.output;
+    EXPECT_EQ(out.output.find("did not test good"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("unchanged\nleft: A.ZIP\n"), std::string::npos) << out.output;
+}
+
+// TERM or HUP while zip works (here: waits for the archive comment) abandons the run: no
+// archive is written, nothing is moved, no work file stays, and PKZIP ends by the signal.
+TEST(Pkzip, TermAndHupAbandonTheRun) {
+    for (const int sig : {SIGTERM, SIGHUP}) {
+        Desk d;
+        d.tree.file("work/a.txt", "one");
+        const std::string tail = " -m -z A a.txt";
+        const std::vector<std::string> env_text = {
+            "QIX_TAIL=" + tail, "QIX_DRIVES=C=" + d.tree.root(), "QIX_DRIVE=C", "QIX_CWD_C=\\WORK",
+            "PATH=" + std::string(std::getenv("PATH"))};
+        std::vector<char*> envp;
+        for (const auto& e : env_text) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        const std::string exe = archiver_tests::program("PKZIP.EXE");
+        char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+        int in[2], out[2];
+        ASSERT_EQ(::pipe(in), 0);
+        ASSERT_EQ(::pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addchdir_np(&actions, d.work.c_str());
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        std::string shown;
+        char buf[256];
+        ssize_t n;
+        while (shown.find("adding: a.txt") == std::string::npos &&
+               (n = ::read(out[0], buf, sizeof buf)) > 0)
+            shown.append(buf, static_cast<std::size_t>(n));
+        ::kill(pid, sig);
+        while ((n = ::read(out[0], buf, sizeof buf)) > 0)
+            shown.append(buf, static_cast<std::size_t>(n));
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ::close(in[1]);
+        ::close(out[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << shown;
+        EXPECT_FALSE(d.tree.exists("work/A.ZIP")) << shown;
+        EXPECT_TRUE(d.tree.exists("work/a.txt"));
+        Names left;
+        for (const auto& e : std::filesystem::directory_iterator(d.work))
+            left.insert(e.path().filename().string());
+        EXPECT_EQ(left, (Names{"a.txt"}));
+    }
 }

@@ -25,7 +25,8 @@ struct ViewerCommand {
 ViewerCommand viewer_command(frame::Program& p) {
     std::string command(p.cfg.VIEWER.clip());
     if (command.find_first_not_of(' ') == std::string::npos) {
-        const std::string* pager = dos::Environment::from_host().get("PAGER");
+        const dos::Environment env = dos::Environment::from_host();
+        const std::string* pager = env.get("PAGER");
         command = pager && !pager->empty() ? *pager : std::string(DEFAULT_PAGER);
     }
     const std::size_t start = command.find_first_not_of(' ');

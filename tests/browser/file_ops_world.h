@@ -46,6 +46,7 @@ struct FileOps : ::testing::Test {
     void type(std::string_view t) { console.type(t); }
     // Runs the browser over the script; true when it ended before the keys ran out.
     bool browse() {
+        from_wait = console.keys_awaited();
         try {
             browser::DIRECT(p);
             return true;
@@ -53,10 +54,12 @@ struct FileOps : ::testing::Test {
             return false;
         }
     }
-    // The first screen, as the user saw it waiting for a key, on which `text` stands at row,
-    // col; null when none showed it.
+    // The screens of the last browse() start at this wait for a key.
+    int from_wait = 0;
+    // The first screen of the last browse(), as the user saw it waiting for a key, on which
+    // `text` stands at row, col; null when none showed it.
     const pc::TextScreen* seen(int row, int col, std::string_view t) const {
-        for (int k = 0; k < console.keys_awaited(); ++k)
+        for (int k = from_wait; k < console.keys_awaited(); ++k)
             if (text(console.before_key(k), row, col, static_cast<int>(t.size())) == t)
                 return &console.before_key(k);
         return nullptr;
@@ -64,13 +67,13 @@ struct FileOps : ::testing::Test {
     // How many waits for a key showed the text at row, col.
     int waits_showing(int row, int col, std::string_view t) const {
         int n = 0;
-        for (int k = 0; k < console.keys_awaited(); ++k)
+        for (int k = from_wait; k < console.keys_awaited(); ++k)
             n += text(console.before_key(k), row, col, static_cast<int>(t.size())) == t;
         return n;
     }
     // Whether any wait showed the text anywhere on the screen.
     bool ever_shown(std::string_view t) const {
-        for (int k = 0; k < console.keys_awaited(); ++k)
+        for (int k = from_wait; k < console.keys_awaited(); ++k)
             for (int row = 1; row <= pc::ROWS; ++row)
                 if (text(console.before_key(k), row, 1, pc::COLS).find(t) != std::string::npos)
                     return true;

@@ -1,0 +1,124 @@
+// E and P from the keys: the verification window, its keys, and the pass.
+#include "tests/browser/file_ops_world.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace browsertest;
+
+// The verification window is centred: 6 x 40 at row 10, column 21.
+constexpr int VER_ROW = 10, VER_COL = 21;
+
+struct VerifyCase {
+    const char* name;
+    int command;
+    bool tag_two; // A.TXT and B.TXT tagged, else A.TXT highlighted
+    int answer;
+    bool a_kept, b_kept;
+};
+
+TEST_F(FileOps, TheEraseVerificationAndItsKeys) {
+    const VerifyCase cases[] = {
+        {"Y erases the file", 'E', false, 'y', false, true},
+        {"Esc keeps it", 'E', false, key::ESC, true, true},
+        {"another key keeps it", 'E', false, 'x', true, true},
+        {"C cancels printing, erases nothing", 'E', false, 'C', true, true},
+        {"Y erases the tagged files", 'E', true, 'Y', false, false},
+        {"a key other than Y keeps them", 'E', true, 'n', true, true},
+    };
+    for (const VerifyCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        tree.file("c/WORK/A.TXT", "a");
+        tree.file("c/WORK/B.TXT", "b");
+        keys({key::DOWN, key::DOWN});
+        if (t.tag_two) keys({' ', ' '});
+        keys({t.command, t.answer, LATER, key::ESC});
+        EXPECT_TRUE(browse());
+        EXPECT_EQ(tree.exists("c/WORK/A.TXT"), t.a_kept);
+        EXPECT_EQ(tree.exists("c/WORK/B.TXT"), t.b_kept);
+        EXPECT_TRUE(tree.exists("c/WORK/C.TXT"));
+        const pc::TextScreen* asked = seen(VER_ROW, VER_COL + 13, " Verification ");
+        ASSERT_NE(asked, nullptr);
+        EXPECT_EQ(text(*asked, VER_ROW + 1, VER_COL + 2, 35),
+                  t.tag_two ? "  Press 'Y' to erase marked files  "
+                            : "       Press 'Y' to erase...       ");
+        EXPECT_EQ(attr(*asked, VER_ROW + 1, VER_COL + 2), 0x1E);
+        EXPECT_EQ(text(*asked, VER_ROW + 3, VER_COL + 14, 12),
+                  t.tag_two ? "            " : "A.TXT       ");
+        // The list is read again after each answer but Esc: no tag is left.
+        EXPECT_EQ(tagged_field(last_screen()), "  0");
+    }
+}
+
+// An erase that fails shows the error window, after the file and again after the pass.
+TEST_F(FileOps, AFailedEraseShowsTheErrorWindow) {
+    console.on_key_wait = [&](int k) {
+        if (k == 3) std::filesystem::remove(tree.path("c/WORK/A.TXT"));
+    };
+    keys({key::DOWN, key::DOWN, 'E', 'Y', key::ENTER, key::ENTER, key::ESC});
+    EXPECT_TRUE(browse());
+    int boxes = 0;
+    for (int k = from_wait; k < console.keys_awaited(); ++k)
+        for (int row = 1; row <= 25; ++row)
+            boxes +=
+                text(console.before_key(k), row, 1, 80).find("FILE NOT FOUND") != std::string::npos;
+    EXPECT_EQ(boxes, 2);
+    EXPECT_TRUE(tree.exists("c/WORK/B.TXT"));
+}
+
+// A waiting Esc stops the pass before the next file: typed ahead, before the first.
+TEST_F(FileOps, AnEscTypedAheadStopsAnErasePass) {
+    keys({key::DOWN, key::DOWN, ' ', ' ', 'E', 'Y', key::ESC, LATER, key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
+    EXPECT_TRUE(tree.exists("c/WORK/B.TXT"));
+}
+
+struct PrintCommands : FileOps {
+    void SetUp() override {
+        FileOps::SetUp();
+        const std::string lp = tree.file("bin/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " +
+                                                       tree.path("lp.log") + "\n");
+        std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+        setenv("QIX_LP", lp.c_str(), 1);
+    }
+    void TearDown() override { unsetenv("QIX_LP"); }
+    // The log once it holds `lines` lines: the spooler never waits for the print command.
+    std::string printed(std::size_t lines) {
+        std::string log;
+        for (int i = 0; i < 300; ++i) {
+            log = tree.exists("lp.log") ? tree.read("lp.log") : "";
+            if (static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')) >= lines) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return log;
+    }
+};
+
+TEST_F(PrintCommands, PrintQueuesTheTaggedFilesAfterTheVerification) {
+    keys({key::DOWN, key::DOWN, ' ', ' ', 'P', 'y', LATER, key::ESC});
+    EXPECT_TRUE(browse());
+    const pc::TextScreen* asked =
+        seen(VER_ROW + 1, VER_COL + 2, "  Press 'Y' to print marked files");
+    EXPECT_NE(asked, nullptr);
+    // Each file is its own print job; the jobs may log in either order.
+    const std::string log = printed(2);
+    EXPECT_NE(log.find(work + "/A.TXT\n"), std::string::npos);
+    EXPECT_NE(log.find(work + "/B.TXT\n"), std::string::npos);
+    EXPECT_EQ(log.find("C.TXT"), std::string::npos);
+    EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
+    EXPECT_EQ(tagged_field(last_screen()), "  0");
+}
+
+TEST_F(PrintCommands, WithoutAPrintCommandTheErrorWindowSaysSo) {
+    setenv("QIX_LP", tree.path("bin/nothing-here").c_str(), 1);
+    keys({key::DOWN, key::DOWN, 'P', 'Y', key::ENTER, key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_NE(seen(VER_ROW + 1, VER_COL + 2, "       Press 'Y' to print..."), nullptr);
+    EXPECT_TRUE(ever_shown("ACCESS DENIED"));
+}
+
+} // namespace

@@ -1,7 +1,9 @@
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
 #include "archivers/pkunzip/pkunzip.h"
+#include "archivers/pkunzip/whole_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,13 +36,28 @@ std::int64_t change_time(const std::string& file) {
     return static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
 }
 
-Targets targets(const Request& r) {
-    const bool paths = has(r, 'd');
+std::string target_of(const Request& r, const archivers::Member& m) {
     const std::string dir = r.destination.empty() ? "." : r.destination;
+    return dir + "/" + (has(r, 'd') ? m.name : m.base_name());
+}
+
+Targets targets(const Request& r) {
     Targets out;
     for (const auto& m : r.members) {
-        const std::string file = dir + "/" + (paths ? m.name : m.base_name());
+        const std::string file = target_of(r, m);
         out[file] = change_time(file);
+    }
+    return out;
+}
+
+// Where each chosen member lands; unzip keeps a member's path below the destination and
+// takes ".." and leading slashes out, so only names without them are looked after.
+WholeFiles::Targets member_targets(const Request& r) {
+    WholeFiles::Targets out;
+    for (const auto& m : r.members) {
+        const std::filesystem::path name(m.name);
+        if (name.is_absolute() || std::find(name.begin(), name.end(), "..") != name.end()) continue;
+        out[target_of(r, m)].push_back(&m);
     }
     return out;
 }
@@ -132,8 +149,10 @@ int extract(const Request& r) {
     const std::string dir = r.destination.empty() ? "." : r.destination;
     archivers::Run unzip = unzip_run(argv, archive_arg(r.archive, dir), r);
     unzip.cwd = r.destination;
-    const Targets before = targets(r);
+    WholeFiles keep(member_targets(r));
+    Targets before = targets(r); // after the second names, which change the files' times
     const int status = archivers::run(unzip).status;
+    for (const std::string& old : keep.settle(status == 0)) before.erase(old);
     restore_write_access(r, before);
     return status;
 }

@@ -263,3 +263,44 @@ TEST(Pkunzip, WriteAccessComesBackOnlyToFilesThisRunWrote) {
     d.pkunzip(" -Jr A KEEP\\");
     EXPECT_FALSE(mode("work/KEEP/ro.txt") & S_IWUSR);
 }
+
+// unzip removes a file it replaces before it writes the new one: on a full disk the old file
+// comes back whole instead of a cut-short new copy, a new file cut short goes, and no second
+// name is left behind.
+TEST(Pkunzip, AFullDiskKeepsTheOldFileWhole) {
+    Desk d;
+    std::string noise(150'000, '\0');
+    unsigned state = 99;
+    for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+    d.tree.file("pack/big.bin", noise);
+    d.tree.file("pack/fresh.bin", noise.substr(0, 120'000));
+    archivers::Run zip(
+        {"zip", "-q", "-X", "-0", d.tree.path("work/A.ZIP"), "big.bin", "fresh.bin"});
+    zip.cwd = d.tree.path("pack");
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    d.tree.dir("work/small");
+    const std::string script = R"(
+        mount -t tmpfs -o size=128k tmpfs small || exit 77
+        printf 'the old copy' > small/big.bin
+        "$@"
+        echo "status $?"
+        echo "big:" $(cat small/big.bin)
+        echo "left:" $(ls -A small)
+    )";
+    archivers::Run r(
+        {"unshare", "-rm", "sh", "-c", script, "sh", archiver_tests::program("PKUNZIP.EXE")});
+    r.cwd = d.work;
+    r.env = {{"QIX_TAIL", " -o A SMALL\\ BIG.BIN FRESH.BIN"},
+             {"QIX_DRIVES", "C=" + d.tree.root()},
+             {"QIX_DRIVE", "C"},
+             {"QIX_CWD_C", "\\WORK"}};
+    r.capture = true;
+    const auto out = archivers::run(r);
+    if (out.output.empty()) GTEST_SKIP() << "no private mounts here";
+    EXPECT_EQ(out.output.find("status 0"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("big: the old copy\n"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("big.bin was not written whole; the old file is kept"),
+              std::string::npos)
+        << out.output;
+    EXPECT_NE(out.output.find("left: big.bin\n"), std::string::npos) << out.output;
+}

@@ -1,0 +1,38 @@
+// unzip removes a file it replaces before it writes the new copy: on a full disk, or when the
+// run is abandoned, the old file would be gone and a cut-short copy left. Each file about to be
+// replaced keeps a second name (a hard link beside it) until its new copy is known whole; a
+// copy that is not whole gives way to the old file again, or goes when there was none.
+#pragma once
+
+#include "archivers/common/zip_directory.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pkunzip {
+
+class WholeFiles {
+  public:
+    // The host files the run may write, each with the members that may land on it.
+    using Targets = std::map<std::string, std::vector<const archivers::Member*>>;
+    explicit WholeFiles(const Targets& targets);
+    ~WholeFiles();
+    WholeFiles(const WholeFiles&) = delete;
+    WholeFiles& operator=(const WholeFiles&) = delete;
+
+    // After unzip: when it failed, every file it left not whole is mended and named. The
+    // files given back their old copy.
+    std::vector<std::string> settle(bool run_succeeded);
+
+  private:
+    struct File {
+        std::string path;
+        std::vector<const archivers::Member*> members;
+        std::string kept; // the old file's second name; empty when there was no old file
+        long long old_inode = 0;
+    };
+    std::vector<File> files_;
+};
+
+} // namespace pkunzip

@@ -44,9 +44,10 @@ template <std::size_t N> int compare(const qix::FixedText<N>& a, const qix::Fixe
     return std::memcmp(a.padded().data(), b.padded().data(), N);
 }
 
-// Ascending by the chosen field; equal keys by name, so that the order never depends on the
-// order of reading.
+// Directory entries first, each group ascending by the chosen field; equal keys by name, so
+// that the order never depends on the order of reading.
 bool before(std::uint8_t order, const DirEntry& a, const DirEntry& b) {
+    if (a.is_dir() != b.is_dir()) return a.is_dir();
     if (order == BY_EXT) {
         if (const int c = compare(a.ext, b.ext)) return c < 0;
     } else if (order == BY_SIZE) {
@@ -65,10 +66,10 @@ void SORT_DIR(frame::Program& p, Browser& b) {
         p.BROWSE_SORT() = order;
     }
     const std::uint8_t order = p.BROWSE_SORT();
-    std::stable_sort(b.DIR_LIST.begin(), b.DIR_LIST.end(),
-                     [order](const DirEntry& x, const DirEntry& y) { return before(order, x, y); });
-    std::stable_partition(b.DIR_LIST.begin(), b.DIR_LIST.end(),
-                          [](const DirEntry& e) { return e.is_dir(); });
+    const auto less = [order](const DirEntry& x, const DirEntry& y) { return before(order, x, y); };
+    // A list in order already (sorted again after a reading) is left as it is.
+    if (!std::is_sorted(b.DIR_LIST.begin(), b.DIR_LIST.end(), less))
+        std::sort(b.DIR_LIST.begin(), b.DIR_LIST.end(), less);
     DRAW_LIST(p, b);
 }
 

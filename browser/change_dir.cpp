@@ -4,8 +4,8 @@
 #include "browser/file_commands.h"
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
-#include "browser/working_screen.h"
 
+#include "frame/ui/working_screen.h"
 #include "zip/run_facility.h"
 
 namespace browser {
@@ -28,7 +28,7 @@ void CHANGE_DIR(frame::Program& p, Browser& b) {
     if (!ask_input(p, Prompt::ChangeDir)) return;
     const std::string path(p.browser.ENTRY_TEXT.clip());
     {
-        const WorkingScreen working(p);
+        const ui::WorkingScreen working(p.ui);
         zip::LIGHT_RUN(p, "CD " + path);
     }
     Failures failures;

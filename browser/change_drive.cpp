@@ -1,5 +1,7 @@
 // F4, I: another drive. The letter of the drive left last goes back to the directory left
-// there; any other drive starts at its root.
+// there; any other drive starts at its root. A letter that is no drive is reported and
+// changes nothing, not even the directory to come back to.
+#include "browser/command_failures.h"
 #include "browser/file_commands.h"
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
@@ -23,17 +25,19 @@ void CHANGE_DRIVE(frame::Program& p, Browser& b) {
     p.ui.CLOSE_SCREEN(window);
     const int key = p.ui.LAST_KEY();
     if (key == pc::key::ESC) return;
-    // A key that is no character names no drive: the change fails and the list stays.
+    // A key that is no character names no drive.
     const char letter = key < 256 ? static_cast<char>(std::toupper(key)) : ' ';
-    if (!prev.blank() && prev.at(1) == letter) {
-        p.fs.change_dir(prev.clip());
-        prev = left;
+    const bool back = !prev.blank() && prev.at(1) == letter;
+    p.fs.change_dir(back ? std::string(prev.clip()) : std::string(1, letter) + ":\\");
+    Failures failures;
+    if (p.fs.error() != dos::err::NONE) {
+        failures.show(p);
     } else {
         prev = left;
-        p.fs.change_dir(std::string(1, letter) + ":\\");
-        b.LIST_TOP = b.LIST_CUR = b.LIST_ROW = 1;
+        if (!back) b.LIST_TOP = b.LIST_CUR = b.LIST_ROW = 1;
     }
     READ_DIR(p, b);
+    failures.redraw(p, b);
 }
 
 } // namespace browser

@@ -4,8 +4,8 @@
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
 #include "browser/tagged_pass.h"
-#include "browser/working_screen.h"
 
+#include "frame/ui/working_screen.h"
 #include "os/services.h"
 #include "pc/key_codes.h"
 #include "zip/run_facility.h"
@@ -54,7 +54,7 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
     if (key != 'Y' && key != 'y') {
         p.ui.CLOSE_SCREEN(window);
         if (key == 'C' || key == 'c') {
-            const WorkingScreen working(p);
+            const ui::WorkingScreen working(p.ui);
             zip::LIGHT_RUN(p, "PRINT /t");
         } else if (key != pc::key::ESC && p.convert.CONVERT_STATUS == 0) {
             READ_DIR(p, b);

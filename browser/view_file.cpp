@@ -2,11 +2,13 @@
 // by its path or along PATH, never as a program or batch file of its name in the directory
 // being browsed (an unpacked archive may hold one). With no viewer set, V takes the pager
 // the user chose (PAGER, else less), so that the highlighted file is never run itself.
+#include "browser/command_failures.h"
 #include "browser/dir_entry.h"
 #include "browser/file_commands.h"
-#include "browser/working_screen.h"
 
 #include "dos/command_environment.h"
+#include "dos/program_search.h"
+#include "frame/ui/working_screen.h"
 #include "zip/run_facility.h"
 
 #include <string>
@@ -35,8 +37,17 @@ ViewerCommand viewer_command(frame::Program& p) {
     return {command.substr(start, end - start), command.substr(end)};
 }
 
-void run_viewer(frame::Program& p, const ViewerCommand& viewer, std::string_view file) {
-    const WorkingScreen working(p);
+// A viewer that cannot be found is said so in the error window: the interpreter's own words
+// would go with the "Working..." screen at once.
+void run_viewer(frame::Program& p, Browser& b, const ViewerCommand& viewer, std::string_view file) {
+    const dos::Environment env = dos::Environment::from_host();
+    const std::string* path = env.get("PATH");
+    if (!dos::find_on_path(p.fs, viewer.program, path ? std::string_view(*path) : "")) {
+        Failures failures;
+        failures.show(p, "VIEWER PROGRAM NOT FOUND");
+        return failures.redraw(p, b);
+    }
+    const ui::WorkingScreen working(p.ui);
     std::string tail = viewer.arguments;
     if (!file.empty()) tail += " " + std::string(file);
     zip::FULL_RUN_FROM_PATH(p, viewer.program, tail);
@@ -47,16 +58,16 @@ void run_viewer(frame::Program& p, const ViewerCommand& viewer, std::string_view
 
 void VIEW_FILE(frame::Program& p, Browser& b) {
     if (b.DIR_LIST.empty() || b.highlighted().is_dir()) return;
-    run_viewer(p, viewer_command(p), file_name(b.highlighted()));
+    run_viewer(p, b, viewer_command(p), file_name(b.highlighted()));
 }
 
-void VIEWER_ALONE(frame::Program& p, Browser&) {
+void VIEWER_ALONE(frame::Program& p, Browser& b) {
     if (p.cfg.VIEWER.blank()) {
-        const WorkingScreen working(p);
+        const ui::WorkingScreen working(p.ui);
         zip::LIGHT_RUN(p, "CLS");
         return;
     }
-    run_viewer(p, viewer_command(p), "");
+    run_viewer(p, b, viewer_command(p), "");
 }
 
 } // namespace browser

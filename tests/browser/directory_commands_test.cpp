@@ -157,19 +157,19 @@ TEST_F(FileOps, ChangeDirectoryByPath) {
 }
 
 // The drive left last gives back the directory left there; any other drive starts at its
-// root, and a letter that is no drive leaves the list where it was.
+// root, and a letter that is no drive is reported and changes nothing.
 TEST_F(FileOps, DriveChangeThereAndBack) {
     tree.dir("d/DATA");
     keys({key::F4, 'd', 'G'});
     type("DATA");
-    keys({key::ENTER, 'i', 'c', 'I', 'D', 'i', 'q', 'i', 'c', key::ESC});
+    keys({key::ENTER, 'i', 'c', 'I', 'D', 'i', 'q', key::ENTER, 'i', 'c', 'i', 'c', key::ESC});
     EXPECT_TRUE(browse());
     // The screen before each key after a drive change.
     const struct {
         int wait;
         const char* dir;
-    } steps[] = {{2, "D:\\"},      {8, "D:\\DATA"},  {10, "C:\\WORK"},
-                 {12, "D:\\DATA"}, {14, "D:\\DATA"}, {16, "C:\\"}};
+    } steps[] = {{2, "D:\\"},      {8, "D:\\DATA"},  {10, "C:\\WORK"}, {12, "D:\\DATA"},
+                 {15, "D:\\DATA"}, {17, "C:\\WORK"}, {19, "C:\\"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.wait);
         EXPECT_EQ(trimmed(dir_field(console.before_key(from_wait + s.wait))), s.dir);
@@ -177,7 +177,8 @@ TEST_F(FileOps, DriveChangeThereAndBack) {
     const pc::TextScreen& window = console.before_key(from_wait + 1);
     EXPECT_EQ(text(window, 11, 31, 19), " Change Disk Drive ");
     EXPECT_EQ(text(window, 12, 23, 35), "Enter letter of new drive to use...");
-    EXPECT_EQ(p.browser.PREV_DIR, "D:\\DATA");
+    EXPECT_TRUE(ever_shown("INVALID DRIVE"));
+    EXPECT_EQ(p.browser.PREV_DIR, "C:\\WORK");
 }
 
 } // namespace

@@ -64,6 +64,16 @@ TEST_F(Runs, WithNoViewerSetViewUsesThePagerAndNeverRunsTheFile) {
     }
 }
 
+TEST_F(Runs, AViewerThatCannotBeFoundIsReported) {
+    p.cfg.VIEWER = "NOSUCH";
+    tree.file("c/WORK/NOSUCH.BAT", "@ECHO local > RAN.TXT\r\n");
+    keys({key::DOWN, key::DOWN, 'V', key::ENTER, key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_TRUE(ever_shown("VIEWER PROGRAM NOT FOUND"));
+    EXPECT_FALSE(tree.exists("c/WORK/RAN.TXT"));
+    EXPECT_EQ(console.hand_overs(), 0);
+}
+
 TEST_F(Runs, ExecuteRunsTheCommandAndReadsTheDirectoryAgain) {
     keys({'X'});
     type("ECHO made > OUT.TXT");

@@ -5,17 +5,28 @@
 #include "zip/dialogs.h"
 #include "zip/two_lines.h"
 
+#include <algorithm>
+#include <string>
+
 namespace zip {
 
 void EXCL_FILES(frame::Program& p) {
     auto& o = p.opt;
     auto& m = p.zipdlg;
-    // The browser adds its pick to EXCLUDE_SWITCH while EXCLUDE_PICK is set.
+    // The browser adds its pick to EXCLUDE_SWITCH while EXCLUDE_PICK is set. Members tagged
+    // in the zip lister come back through PICKED_FILES instead; they are excluded too.
     const auto browse_f3 = [&] {
         o.EXCLUDE_PICK = 1;
         p.BROWSE_SPEC = "*.*";
         p.DIRECT(p);
         o.EXCLUDE_PICK = 0;
+        if (o.FROM_LISTER != 0 && !o.PICKED_FILES.blank()) {
+            std::string_view pick = o.PICKED_FILES.clip();
+            pick.remove_prefix(std::min(pick.find_first_not_of(' '), pick.size()));
+            o.EXCLUDE_SWITCH = o.EXCLUDE_SWITCH.blank() ? std::string(pick)
+                                                        : qix::cat(o.EXCLUDE_SWITCH, " ", pick);
+            o.PICKED_FILES.clear();
+        }
         split_lines(o.EXCLUDE_SWITCH.clip(), m.EXCLUDE_LINE1, m.EXCLUDE_LINE2);
     };
     dialog::run(p, {.entry = 24,

@@ -114,6 +114,21 @@ TEST_F(Entries, ExcludePickFillsBothLines) {
     EXPECT_EQ(p.opt.EXCLUDE_SWITCH.str(), " -x" + names);
 }
 
+TEST_F(Entries, ExcludeTakesTheMembersTheListerHandedBackThroughTheBrowser) {
+    browser_picks("A.BAK");
+    auto pick = p.DIRECT;
+    p.DIRECT = [&](frame::Program& q) {
+        pick(q);
+        // L in the browser, then members tagged and handed over in the lister.
+        q.opt.PICKED_FILES = " @C:\\TMP\\QIXTMP2.BAT";
+        q.opt.FROM_LISTER = 1;
+    };
+    keys({F3, ENTER, ENTER});
+    zip::EXCL_FILES(p);
+    EXPECT_EQ(p.opt.EXCLUDE_SWITCH.str(), " -xA.BAK @C:\\TMP\\QIXTMP2.BAT");
+    EXPECT_TRUE(p.opt.PICKED_FILES.blank());
+}
+
 TEST_F(Entries, ExcludeSecondPickAddsToTheFirst) {
     browser_picks("A.BAK B.BAK");
     keys({F3, F3, ENTER, ENTER});

@@ -1,5 +1,7 @@
 #include "dos/command_spawn.h"
 
+#include "pc/terminal_signals.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -26,7 +28,11 @@ std::vector<char*> c_strings(const std::vector<std::string>& v) {
 
 // In the child: the handles on 0, 1 and 2, nothing else of ours left open, signals as a
 // freshly started program expects them.
-[[noreturn]] void become(const ProgramStart& s, char** argv, char** envp, int report_fd) {
+[[noreturn]] void become(const ProgramStart& s, char** argv, char** envp, int report_fd, int tty) {
+    if (tty >= 0) {
+        ::setpgid(0, 0);
+        pc::TerminalSignals::give_foreground(tty, ::getpid());
+    }
     const int from[3] = {s.io.in, s.io.out, s.io.err};
     int moved[3];
     for (int i = 0; i < 3; ++i)
@@ -73,6 +79,7 @@ ProgramEnd run_program(const ProgramStart& start) {
     if (::pipe2(report, O_CLOEXEC) != 0) return {false, 0, errno};
 
     IgnoreInterrupts quiet;
+    const int tty = pc::TerminalSignals::child_terminal();
     const pid_t pid = ::fork();
     if (pid < 0) {
         const int e = errno;
@@ -82,9 +89,14 @@ ProgramEnd run_program(const ProgramStart& start) {
     }
     if (pid == 0) {
         ::close(report[0]);
-        become(start, argv.data(), envp.data(), report[1]);
+        become(start, argv.data(), envp.data(), report[1], tty);
     }
     ::close(report[1]);
+    if (tty >= 0) {
+        ::setpgid(pid, pid);
+        pc::TerminalSignals::give_foreground(tty, pid);
+    }
+    pc::TerminalSignals::set_child(pid, tty >= 0);
 
     int start_error = 0;
     ssize_t n;
@@ -92,7 +104,21 @@ ProgramEnd run_program(const ProgramStart& start) {
     ::close(report[0]);
 
     int wstatus = 0;
-    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {}
+    for (;;) {
+        if (::waitpid(pid, &wstatus, tty >= 0 ? WUNTRACED : 0) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (!WIFSTOPPED(wstatus)) break;
+        // Ctrl-Z stopped the program: this one stops with it, and on resuming hands the
+        // terminal back and lets the program go on.
+        pc::TerminalSignals::give_foreground(tty, 0);
+        ::raise(SIGTSTP);
+        pc::TerminalSignals::give_foreground(tty, pid);
+        ::kill(-pid, SIGCONT);
+    }
+    pc::TerminalSignals::set_child(0, false);
+    if (tty >= 0) pc::TerminalSignals::give_foreground(tty, 0);
     if (n == sizeof start_error) return {false, 0, start_error};
     if (WIFSIGNALED(wstatus))
         return {true, 128 + WTERMSIG(wstatus), 0, WTERMSIG(wstatus) == SIGINT};

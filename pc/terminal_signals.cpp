@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace pc {
@@ -44,9 +46,13 @@ struct State {
 State state;
 volatile std::sig_atomic_t active = 0;
 volatile std::sig_atomic_t handed_over = 0;
+volatile pid_t child_pid = 0;
+volatile std::sig_atomic_t child_own_group = 0;
 
 // A child may have left the terminal non-blocking: a full output buffer is waited for, a while.
 constexpr int FULL_BUFFER_WAIT_MS = 2000;
+// How long a program is given to end after the signal that ends this one.
+constexpr int CHILD_GRACE_MS = 2000;
 
 void write_bytes(const Bytes& b) {
     std::size_t done = 0;
@@ -89,8 +95,30 @@ void default_action(int sig) {
     raise(sig);
 }
 
+// The running program gets the signal (a fatal one of ours as TERM) and a moment to end; then
+// it is killed. Its group, if it has one of its own, goes with it, and the terminal comes back.
+void end_child(int sig) {
+    const pid_t pid = child_pid;
+    if (pid <= 0) return;
+    const pid_t target = child_own_group ? -pid : pid;
+    const bool passes = sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT;
+    ::kill(target, passes ? sig : SIGTERM);
+    if (child_own_group) ::kill(target, SIGCONT); // a stopped group cannot end
+    constexpr int WAITS = 20;
+    const timespec pause{0, CHILD_GRACE_MS / WAITS * 1'000'000L};
+    int waited = 0;
+    while (::waitpid(pid, nullptr, WNOHANG) == 0 && waited++ < WAITS) ::nanosleep(&pause, nullptr);
+    if (waited > WAITS) {
+        ::kill(target, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    child_pid = 0;
+    if (child_own_group && state.tty >= 0) TerminalSignals::give_foreground(state.tty, 0);
+}
+
 void on_ending_signal(int sig) {
     if (handed_over && (sig == SIGINT || sig == SIGQUIT)) return; // the child's to act on
+    end_child(sig);
     if (active) leave_terminal();
     active = 0;
     default_action(sig);
@@ -179,6 +207,25 @@ TerminalSignals::Events TerminalSignals::take_events() {
 
 void TerminalSignals::set_handed_over(bool on) {
     handed_over = on ? 1 : 0;
+}
+
+int TerminalSignals::child_terminal() {
+    return active && handed_over && ::tcgetpgrp(state.tty) == ::getpgrp() ? state.tty : -1;
+}
+
+void TerminalSignals::give_foreground(int tty, pid_t group) {
+    // Done from the background too: SIGTTOU would stop this program instead.
+    sigset_t ttou, old;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &ttou, &old);
+    ::tcsetpgrp(tty, group ? group : ::getpgrp());
+    ::sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void TerminalSignals::set_child(pid_t pid, bool own_group) {
+    child_own_group = own_group ? 1 : 0;
+    child_pid = pid;
 }
 
 void TerminalSignals::restore() {

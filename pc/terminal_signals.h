@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <sys/types.h>
 #include <termios.h>
 
 namespace pc {
@@ -31,6 +32,17 @@ class TerminalSignals {
     void set_handed_over(bool handed_over);
     // Restores the terminal now, as the handlers do (also at exit()).
     static void restore();
+
+    // A program the terminal is handed to runs as a process group of its own in the
+    // terminal's foreground, so that the keyboard's signals are its alone: the terminal to
+    // give it, while that can be done, else -1.
+    static int child_terminal();
+    // Gives the terminal's foreground to a process group (0: back to this program's own).
+    static void give_foreground(int tty, pid_t group);
+    // The program now running (0: none), and whether it leads a group of its own. A signal
+    // that ends this program is passed on to it first; it gets a moment to end and is then
+    // killed, before the terminal is restored.
+    static void set_child(pid_t pid, bool own_group);
 };
 
 } // namespace pc

@@ -165,4 +165,46 @@ TEST(TerminalSignals, SuspendLeavesAndResumeEntersAgain) {
     EXPECT_NE(pty.read_all().find(ENTER), std::string::npos);
 }
 
+// A signal that ends the program reaches the program it runs, and that program's whole group,
+// before the terminal is restored; one that does not end in a moment is killed.
+TEST(TerminalSignals, AnEndingSignalIsPassedOnToTheRunningProgramsGroup) {
+    for (const bool ignores : {false, true}) {
+        Pty pty;
+        ASSERT_GE(pty.master, 0);
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
+        const int status = in_child(pty, [&](pc::TerminalSignals&) {
+            int ready[2];
+            if (pipe(ready) != 0) _exit(1);
+            const pid_t program = fork();
+            if (program == 0) {
+                setpgid(0, 0);
+                dup2(report[1], 3);
+                if (ignores) signal(SIGTERM, SIG_IGN);
+                if (fork() == 0) { // a program of its own, in the same group
+                    signal(SIGTERM, [](int) {
+                        (void)!write(3, "sub ended\n", 10);
+                        _exit(0);
+                    });
+                    (void)!write(ready[1], "r", 1);
+                    for (;;) pause();
+                }
+                for (;;) pause();
+            }
+            setpgid(program, program);
+            char c;
+            (void)!read(ready[0], &c, 1);
+            pc::TerminalSignals::set_child(program, true);
+            raise(SIGTERM);
+        });
+        close(report[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << ignores;
+        EXPECT_NE(pty.read_all().find(LEAVE), std::string::npos) << ignores;
+        char buf[64] = {};
+        (void)!read(report[0], buf, sizeof buf - 1);
+        close(report[0]);
+        EXPECT_STREQ(buf, "sub ended\n") << ignores;
+    }
+}
+
 } // namespace

@@ -87,7 +87,7 @@ std::string FileSystem::Impl::host_of(char drive, const std::vector<std::string>
 std::string FileSystem::Impl::dos_form(char drive, const std::vector<std::string>& parts) {
     std::string dos{drive, ':', '\\'};
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const DirNames* dir = names.names(host_of(drive, parts, i));
+        const auto dir = names.names(host_of(drive, parts, i));
         const std::string* shown = dir ? dir->dos_of(parts[i]) : nullptr;
         if (i > 0) dos += '\\';
         dos += shown ? *shown : upper_437(cp437_lossy(parts[i]));

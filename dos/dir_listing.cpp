@@ -1,8 +1,10 @@
-// Directory entries as DOS shows them: the existence test, one entry, a whole directory.
+// Directory entries as DOS shows them: the existence test, one entry, a whole directory, the
+// entries of a file spec. Only the entries asked for are statted.
 #include "dos/file_system.h"
 #include "dos/file_system_impl.h"
 
 #include <algorithm>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -11,19 +13,23 @@
 namespace dos {
 namespace {
 
+// A link or an entry of unknown kind may be a directory; only a stat tells.
+bool may_be_directory(std::uint8_t kind) {
+    return kind == DT_DIR || kind == DT_LNK || kind == DT_UNKNOWN;
+}
+
+} // namespace
+
 bool on_read_only_fs(const std::string& host_dir) {
     struct statvfs vfs {};
     return statvfs(host_dir.c_str(), &vfs) == 0 && (vfs.f_flag & ST_RDONLY);
 }
 
-} // namespace
-
-bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
-                                std::string host_name, bool read_only_fs, DirEntry& out,
-                                int at) const {
+bool FileSystem::Impl::facts_of(const char* host, std::string_view host_name, bool read_only_fs,
+                                EntryFacts& out, int at) const {
     struct stat st {};
-    const bool found = fstatat(at, host.c_str(), &st, 0) == 0 ||
-                       fstatat(at, host.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool found =
+        fstatat(at, host, &st, 0) == 0 || fstatat(at, host, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!found) return false;
     const bool dangling = S_ISLNK(st.st_mode); // a link to nothing cannot be opened
     out.attr = dangling ? attr::SYSTEM : dos_attributes(host_name, st, writer, read_only_fs);
@@ -33,34 +39,39 @@ bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
     out.size = S_ISREG(st.st_mode) ? static_cast<std::uint32_t>(std::min<std::uint64_t>(
                                          static_cast<std::uint64_t>(st.st_size), UINT32_MAX))
                                    : 0;
+    return true;
+}
+
+bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
+                                std::string host_name, bool read_only_fs, DirEntry& out,
+                                int at) const {
+    EntryFacts facts;
+    if (!facts_of(host.c_str(), host_name, read_only_fs, facts, at)) return false;
+    out.attr = facts.attr;
+    out.time = facts.time;
+    out.date = facts.date;
+    out.size = facts.size;
     out.name = std::move(dos_name);
     out.host_name = std::move(host_name);
     return true;
 }
 
-int FileSystem::Impl::entries(const Resolved& dir, std::string_view pattern, std::uint8_t mask,
-                              bool all, std::vector<DirEntry>& out) {
-    const std::string host = host_of(dir);
-    const DirNames* listing = names.names(host);
-    if (!listing) return err::PATH_NOT_FOUND;
-    const bool read_only = on_read_only_fs(host);
-    const std::uint8_t shown_kinds = attr::HIDDEN | attr::SYSTEM | attr::DIRECTORY;
-    const int at = ::open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (at < 0) return err::PATH_NOT_FOUND;
-    auto take = [&](const std::string& dos, const std::string& host_name) {
-        if (!all && !wildcard_match(pattern, dos)) return;
-        DirEntry e;
-        if (!entry_of(host_name, dos, host_name, read_only, e, at)) return;
-        if (!all && (e.attr & shown_kinds & ~mask)) return;
-        out.push_back(std::move(e));
-    };
-    if (!dir.parts.empty()) {
-        take(".", ".");
-        take("..", "..");
+void FileSystem::Impl::find_entries(Search& s, const std::string& host_dir,
+                                    const NamePattern& pattern, std::uint8_t mask,
+                                    std::size_t begin, std::size_t end) {
+    const bool read_only = on_read_only_fs(host_dir);
+    constexpr std::uint8_t shown_kinds = attr::HIDDEN | attr::SYSTEM | attr::DIRECTORY;
+    for (std::size_t at = begin; at < end; ++at) {
+        if (!pattern.matches(s.dos_at(at))) continue;
+        const std::string_view host = s.host_at(at);
+        path_buffer.assign(host_dir);
+        path_buffer += '/';
+        path_buffer += host;
+        EntryFacts facts;
+        if (!facts_of(path_buffer.c_str(), host, read_only, facts)) continue;
+        if (facts.attr & shown_kinds & ~mask) continue;
+        s.found.push_back({static_cast<std::uint32_t>(at), facts});
     }
-    for (const auto& n : listing->names()) take(n.dos, n.host);
-    ::close(at);
-    return err::NONE;
 }
 
 bool FileSystem::exists(std::string_view path) {
@@ -77,7 +88,7 @@ std::optional<DirEntry> FileSystem::stat(std::string_view path) {
     std::string dos_name, host_name;
     if (!r.parts.empty()) {
         host_name = r.parts.back();
-        const DirNames* dir = impl_->names.names(impl_->parent_of(r));
+        const auto dir = impl_->names.names(impl_->parent_of(r));
         const std::string* shown = dir ? dir->dos_of(host_name) : nullptr;
         dos_name = shown ? *shown : host_name;
     }
@@ -90,13 +101,66 @@ std::optional<DirEntry> FileSystem::stat(std::string_view path) {
 }
 
 std::optional<std::vector<DirEntry>> FileSystem::list(std::string_view dir) {
+    return list(dir, "", false);
+}
+
+std::optional<std::vector<DirEntry>>
+FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirectories) {
     Resolved r;
     error_ = impl_->resolve(dir, false, r);
     if (error_ == err::FILE_NOT_FOUND) error_ = err::PATH_NOT_FOUND;
     if (error_ != 0) return std::nullopt;
+    const std::string host = impl_->host_of(r);
+    const auto listing = impl_->names.names(host);
+    if (!listing) {
+        error_ = err::PATH_NOT_FOUND;
+        return std::nullopt;
+    }
+    const bool all = pattern.empty();
+    const NamePattern wanted(pattern);
+    const auto& names = listing->names();
+    // The positions of the names asked for, an exact name found through the indexes.
+    std::vector<std::size_t> taken;
+    if (!all && pattern.find_first_of("*?") == std::string_view::npos) {
+        taken = listing->find_host_without_case(pattern);
+        if (wanted.exact_name())
+            if (const std::size_t at = listing->find_dos(*wanted.exact_name());
+                at != DirNames::none)
+                taken.push_back(at);
+        std::sort(taken.begin(), taken.end());
+        taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    } else if (!all) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (wanted.matches(names[i].dos)) taken.push_back(i);
+    }
+    const bool read_only = on_read_only_fs(host);
     std::vector<DirEntry> out;
-    error_ = impl_->entries(r, "", 0, true, out);
-    if (error_ != 0) return std::nullopt;
+    auto take = [&](std::string_view dos, std::string_view host_name, bool only_directory) {
+        impl_->path_buffer.assign(host);
+        impl_->path_buffer += '/';
+        impl_->path_buffer += host_name;
+        EntryFacts facts;
+        if (!impl_->facts_of(impl_->path_buffer.c_str(), host_name, read_only, facts)) return;
+        if (only_directory && !(facts.attr & attr::DIRECTORY)) return;
+        out.push_back({std::string(dos), std::string(host_name), facts.attr, facts.time, facts.date,
+                       facts.size});
+    };
+    if (all && !r.parts.empty()) {
+        take(".", ".", false);
+        take("..", "..", false);
+    }
+    if (all || subdirectories) {
+        // In host-name order, the directories among the names asked for.
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const bool named = all || (next < taken.size() && taken[next] == i);
+            if (named && !all) ++next;
+            if (named || may_be_directory(names[i].kind)) take(names[i].dos, names[i].host, !named);
+        }
+    } else {
+        for (const std::size_t i : taken) take(names[i].dos, names[i].host, false);
+    }
+    error_ = err::NONE;
     return out;
 }
 

@@ -3,34 +3,101 @@
 #include "dos/dos_name.h"
 
 #include <algorithm>
-#include <optional>
+#include <unordered_map>
 
 namespace dos {
+namespace {
 
-DirNames::DirNames(std::vector<std::string> host_names, const DirNames* previous) {
-    std::sort(host_names.begin(), host_names.end());
-    names_.reserve(host_names.size());
-    for (auto& host : host_names) names_.push_back({std::move(host), {}});
-    by_host_.reserve(names_.size());
-    by_dos_.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) by_host_.emplace(names_[i].host, i);
+char fold(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
+// FNV-1a, optionally over the ASCII upper case of the text.
+std::uint64_t hash_of(std::string_view s, bool folded) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : s) {
+        h ^= static_cast<unsigned char>(folded ? fold(c) : c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool same_folded(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return fold(x) == fold(y); });
+}
+
+std::vector<std::uint32_t> empty_slots(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    return std::vector<std::uint32_t>(size, 0);
+}
+
+void insert(std::vector<std::uint32_t>& slots, std::uint64_t hash, std::size_t pos) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots[at] != 0) at = (at + 1) & mask;
+    slots[at] = static_cast<std::uint32_t>(pos + 1);
+}
+
+// Calls `hit` with each position whose key has this hash, until it returns true.
+template <class Hit>
+std::size_t probe(const std::vector<std::uint32_t>& slots, std::uint64_t hash, Hit hit) {
+    if (slots.empty()) return DirNames::none;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask)
+        if (hit(slots[at] - 1)) return slots[at] - 1;
+    return DirNames::none;
+}
+
+HostListing listing_of(const std::vector<std::string>& host_names) {
+    HostListing listing;
+    for (const auto& name : host_names) listing.add(name, 0);
+    return listing;
+}
+
+} // namespace
+
+void HostListing::add(std::string_view name, std::uint8_t kind) {
+    items.push_back(
+        {static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(name.size()), kind});
+    text.insert(text.end(), name.begin(), name.end());
+}
+
+DirNames::DirNames(const std::vector<std::string>& host_names, const DirNames* previous)
+    : DirNames(listing_of(host_names), previous) {}
+
+DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::move(listing.text)) {
+    const auto host = [&](const HostListing::Item& item) {
+        return std::string_view(text_.data() + item.at, item.len);
+    };
+    std::sort(listing.items.begin(), listing.items.end(),
+              [&](const auto& a, const auto& b) { return host(a) < host(b); });
+    names_.resize(listing.items.size());
+    by_host_ = empty_slots(names_.size());
+    by_dos_ = empty_slots(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        names_[i].host = host(listing.items[i]);
+        names_[i].kind = listing.items[i].kind;
+        insert(by_host_, hash_of(names_[i].host, false), i);
+    }
+    auto taken = [&](std::string_view dos) { return find_dos(dos) != none; };
     auto claim = [&](std::size_t i, std::string dos) {
         names_[i].dos = std::move(dos);
-        by_dos_.emplace(names_[i].dos, i);
+        insert(by_dos_, hash_of(names_[i].dos, false), i);
     };
     // Kept names first, then plain names in sorted order (the first of case twins wins),
     // then aliases, each with the lowest free number of its basis.
     if (previous)
         for (std::size_t i = 0; i < names_.size(); ++i)
             if (const std::string* kept = previous->dos_of(names_[i].host))
-                if (!by_dos_.contains(*kept)) claim(i, *kept);
+                if (!taken(*kept)) claim(i, *kept);
     std::vector<std::size_t> need_alias;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (!names_[i].dos.empty()) continue;
-        const auto plain = plain_name(names_[i].host);
-        if (plain && !by_dos_.contains(*plain))
-            claim(i, *plain);
+        auto plain = plain_name(names_[i].host);
+        if (plain && !taken(*plain))
+            claim(i, std::move(*plain));
         else
             need_alias.push_back(i);
     }
@@ -40,19 +107,49 @@ DirNames::DirNames(std::vector<std::string> host_names, const DirNames* previous
         int& n = next_number[basis.base.substr(0, 6) + "." + basis.ext];
         std::string alias;
         do alias = alias_text(basis, ++n);
-        while (by_dos_.contains(alias));
+        while (taken(alias));
         claim(i, std::move(alias));
     }
 }
 
-const std::string* DirNames::dos_of(std::string_view host) const {
-    const auto it = by_host_.find(host);
-    return it == by_host_.end() ? nullptr : &names_[it->second].dos;
+std::size_t DirNames::find_host(std::string_view host) const {
+    return probe(by_host_, hash_of(host, false),
+                 [&](std::size_t i) { return names_[i].host == host; });
 }
 
-const std::string* DirNames::host_of(std::string_view dos) const {
-    const auto it = by_dos_.find(dos);
-    return it == by_dos_.end() ? nullptr : &names_[it->second].host;
+std::size_t DirNames::find_dos(std::string_view dos) const {
+    return probe(by_dos_, hash_of(dos, false), [&](std::size_t i) { return names_[i].dos == dos; });
+}
+
+const std::string* DirNames::dos_of(std::string_view host) const {
+    const std::size_t i = find_host(host);
+    return i == none ? nullptr : &names_[i].dos;
+}
+
+const std::string_view* DirNames::host_of(std::string_view dos) const {
+    const std::size_t i = find_dos(dos);
+    return i == none ? nullptr : &names_[i].host;
+}
+
+std::vector<std::size_t> DirNames::find_host_without_case(std::string_view name) const {
+    if (by_folded_host_.empty() && !names_.empty()) {
+        by_folded_host_ = empty_slots(names_.size());
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            insert(by_folded_host_, hash_of(names_[i].host, true), i);
+    }
+    std::vector<std::size_t> found;
+    probe(by_folded_host_, hash_of(name, true), [&](std::size_t i) {
+        if (same_folded(names_[i].host, name)) found.push_back(i);
+        return false;
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::size_t DirNames::bytes() const {
+    return sizeof(*this) + text_.capacity() + names_.capacity() * sizeof(Name) +
+           (by_host_.capacity() + by_dos_.capacity() + by_folded_host_.capacity()) *
+               sizeof(std::uint32_t);
 }
 
 } // namespace dos

@@ -1,26 +1,45 @@
 // The DOS names of one host directory: plain 8.3 names and aliases, built from the sorted
-// listing so that the same contents give the same names in every run.
+// listing so that the same contents give the same names in every run. The host names lie in
+// one block of text and the lookups are flat tables of positions, so a directory of 100,000
+// names costs a handful of allocations, not hundreds of thousands.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace dos {
 
+// A directory's host names as read, with the kind of each (the d_type the host gave, which
+// may be "unknown").
+struct HostListing {
+    struct Item {
+        std::uint32_t at;
+        std::uint32_t len;
+        std::uint8_t kind;
+    };
+    std::vector<char> text;
+    std::vector<Item> items;
+
+    void add(std::string_view name, std::uint8_t kind);
+};
+
 class DirNames {
   public:
     struct Name {
-        std::string host;
-        std::string dos;
+        std::string_view host;
+        std::string dos; // at most 12 characters, so it lives inside the string
+        std::uint8_t kind = 0;
     };
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
     DirNames() = default;
     // Names from a listing; names that `previous` already gave to host names still present
     // keep them, so a directory never renumbers its entries within a run.
-    DirNames(std::vector<std::string> host_names, const DirNames* previous = nullptr);
-    // The lookup tables point into the names: moved, never copied.
+    DirNames(HostListing listing, const DirNames* previous = nullptr);
+    DirNames(const std::vector<std::string>& host_names, const DirNames* previous = nullptr);
+    // The names point into the text block: moved, never copied.
     DirNames(DirNames&&) = default;
     DirNames& operator=(DirNames&&) = default;
     DirNames(const DirNames&) = delete;
@@ -30,12 +49,26 @@ class DirNames {
     const std::vector<Name>& names() const { return names_; }
     const std::string* dos_of(std::string_view host) const;
     // The host name shown as this DOS name (upper case expected).
-    const std::string* host_of(std::string_view dos) const;
+    const std::string_view* host_of(std::string_view dos) const;
+    // Positions in names(), or none.
+    std::size_t find_host(std::string_view host) const;
+    std::size_t find_dos(std::string_view dos) const;
+    // The positions of the host names equal to `name` when ASCII letters are compared without
+    // case, in sorted order.
+    std::vector<std::size_t> find_host_without_case(std::string_view name) const;
+    // What the names hold in memory, roughly.
+    std::size_t bytes() const;
 
   private:
+    // Open addressing over positions + 1 (0 is a free slot); the size is a power of two at
+    // least twice the number of names.
+    using Slots = std::vector<std::uint32_t>;
+
+    std::vector<char> text_;
     std::vector<Name> names_;
-    std::unordered_map<std::string_view, std::size_t> by_host_;
-    std::unordered_map<std::string_view, std::size_t> by_dos_;
+    Slots by_host_;
+    Slots by_dos_;
+    mutable Slots by_folded_host_; // made at the first look without case
 };
 
 } // namespace dos

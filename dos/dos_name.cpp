@@ -39,6 +39,15 @@ bool is_valid_83(std::string_view name) {
 }
 
 std::optional<std::string> plain_name(std::string_view host_name) {
+    // Most host names are ASCII, which code page 437 holds as it stands: no conversion, and
+    // no copy of a name too long to be one.
+    if (std::all_of(host_name.begin(), host_name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        if (host_name.size() > 12) return std::nullopt;
+        std::string upper = upper_437(host_name);
+        if (!is_valid_83(upper)) return std::nullopt;
+        return upper;
+    }
     const auto shown = cp437_from_host(host_name);
     if (!shown) return std::nullopt;
     std::string upper = upper_437(*shown);

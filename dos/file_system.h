@@ -86,6 +86,12 @@ class FileSystem {
     // The whole directory (entries with aliases), sorted by host name; "." and ".." first
     // except in a root.
     std::optional<std::vector<DirEntry>> list(std::string_view dir);
+    // The entries a file spec names, sorted by host name, without "." and "..": those whose
+    // DOS names match the pattern, or whose host names equal it (ASCII letters without case)
+    // when it has no wildcards, and with subdirectories set every directory too. Only these
+    // entries are read from the disk.
+    std::optional<std::vector<DirEntry>> list(std::string_view dir, std::string_view pattern,
+                                              bool subdirectories);
 
     void copy(std::string_view from, std::string_view to);
     void rename(std::string_view from, std::string_view to);
@@ -102,7 +108,8 @@ class FileSystem {
     bool write_file(std::string_view path, std::string_view bytes);
 
     // Find-first/find-next over a DOS pattern with an attribute mask; the list of one
-    // enumeration is taken when it starts. Return the error code (0, 2, 3, 18).
+    // enumeration is taken when it starts, each entry's attributes when it is delivered. Return the
+    // error code (0, 2, 3, 18).
     int find_first(FindRecord& rec, std::string_view pattern, std::uint8_t mask);
     int find_next(FindRecord& rec);
 

@@ -5,6 +5,7 @@
 #include "dos/file_system.h"
 #include "dos/find_table.h"
 #include "dos/name_cache.h"
+#include "dos/name_pattern.h"
 
 #include <fcntl.h>
 #include <map>
@@ -33,6 +34,7 @@ struct FileSystem::Impl {
     NameCache names;
     FindTable finds;
     Writer writer = Writer::current();
+    std::string path_buffer; // host paths of entries being statted, built without allocating
 
     explicit Impl(const DriveTable& table, const std::string& host_cwd);
 
@@ -52,6 +54,9 @@ struct FileSystem::Impl {
     // taken relative to the directory `at` when one is open.
     bool entry_of(const std::string& host, std::string dos_name, std::string host_name,
                   bool read_only_fs, DirEntry& out, int at = AT_FDCWD) const;
+    // The same without the names, for a host path.
+    bool facts_of(const char* host, std::string_view host_name, bool read_only_fs, EntryFacts& out,
+                  int at = AT_FDCWD) const;
     // The drive whose root holds a host path most closely, and the host names below it.
     std::pair<char, std::vector<std::string>> drive_for(const std::string& host) const;
     // For copy and move: the source file (no directory); the destination, where a directory
@@ -62,11 +67,13 @@ struct FileSystem::Impl {
     // A path written as a directory ("X\") that is no existing directory: error 3 where a
     // file would be made or replaced under that name.
     bool not_a_directory(const Resolved& r) const;
-    // The entries of a directory matching a pattern and mask, "." and ".." first outside a
-    // root; a blank pattern takes everything.
-    int entries(const Resolved& dir, std::string_view pattern, std::uint8_t mask, bool all,
-                std::vector<DirEntry>& out);
+    // The entries of a search's listing at positions from `begin` up to `end` that match the
+    // pattern and the attribute mask, with their facts.
+    void find_entries(Search& s, const std::string& host_dir, const NamePattern& pattern,
+                      std::uint8_t mask, std::size_t begin, std::size_t end);
 };
+
+bool on_read_only_fs(const std::string& host_dir);
 
 // The drive letter and the rest of a DOS path ("D:X" -> 'D', "X"); 0 when none is given.
 std::pair<char, std::string_view> split_drive(std::string_view path);

@@ -31,13 +31,13 @@ std::uint32_t get32(const FindRecord& rec, std::size_t at) {
     return v;
 }
 
-void put_entry(FindRecord& rec, const DirEntry& e) {
+void put_entry(FindRecord& rec, std::string_view name, const EntryFacts& e) {
     rec.bytes[at_attr] = e.attr;
     put16(rec, at_time, e.time);
     put16(rec, at_date, e.date);
     put32(rec, at_size, e.size);
     std::fill_n(rec.bytes.begin() + at_name, name_width, ' ');
-    std::copy_n(e.name.begin(), std::min(e.name.size(), name_width), rec.bytes.begin() + at_name);
+    std::copy_n(name.begin(), std::min(name.size(), name_width), rec.bytes.begin() + at_name);
 }
 
 void put_state(FindRecord& rec, char drive, std::string_view pattern, std::uint8_t mask,
@@ -73,28 +73,41 @@ int FileSystem::find_first(FindRecord& rec, std::string_view pattern, std::uint8
     error_ = impl_->resolve(dir, false, r);
     if (error_ == err::FILE_NOT_FOUND || (error_ == 0 && name.empty()))
         error_ = err::PATH_NOT_FOUND;
-    std::vector<DirEntry> found;
-    if (error_ == 0) error_ = impl_->entries(r, name, mask, false, found);
-    if (error_ == 0 && found.empty()) error_ = err::FILE_NOT_FOUND;
     if (error_ != 0) return error_;
-    put_entry(rec, found.front());
-    put_state(rec, r.drive, name, mask, impl_->finds.start(std::move(found)), 1);
+    const std::string host = impl_->host_of(r);
+    Search s{.listing = impl_->names.names(host), .dots = !r.parts.empty(), .found = {}};
+    if (!s.listing) return error_ = err::PATH_NOT_FOUND;
+    // An exact name is looked up, not searched for.
+    std::size_t begin = 0, end = s.positions();
+    const NamePattern wanted(name);
+    if (name.find_first_of("*?") == std::string_view::npos) {
+        const auto& exact = wanted.exact_name();
+        const std::size_t at = exact ? s.listing->find_dos(*exact) : DirNames::none;
+        begin = at == DirNames::none ? end : at + (s.dots ? 2 : 0);
+        end = std::min(end, begin + 1);
+    }
+    impl_->find_entries(s, host, wanted, mask, begin, end);
+    if (s.found.empty()) return error_ = err::FILE_NOT_FOUND;
+    put_entry(rec, s.dos_at(s.found.front().position), s.found.front().facts);
+    // Nothing is kept for a search that has delivered all it found.
+    const bool more = s.found.size() > 1;
+    put_state(rec, r.drive, name, mask, more ? impl_->finds.start(std::move(s)) : 0, 1);
     return error_;
 }
 
 int FileSystem::find_next(FindRecord& rec) {
     const std::uint32_t search = get32(rec, at_search);
     const std::uint32_t next = get32(rec, at_next);
-    std::vector<DirEntry>* found = impl_->finds.get(search);
-    if (!found || next >= found->size()) {
-        if (found) impl_->finds.end(search);
-        error_ = err::NO_MORE_FILES;
-        return error_;
+    const Search* s = impl_->finds.get(search);
+    if (!s || next >= s->found.size()) {
+        impl_->finds.end(search);
+        return error_ = err::NO_MORE_FILES;
     }
-    put_entry(rec, (*found)[next]);
+    const Search::Found& found = s->found[next];
+    put_entry(rec, s->dos_at(found.position), found.facts);
     put32(rec, at_next, next + 1);
-    error_ = err::NONE;
-    return error_;
+    if (next + 1 == s->found.size()) impl_->finds.end(search);
+    return error_ = err::NONE;
 }
 
 } // namespace dos

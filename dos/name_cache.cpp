@@ -2,29 +2,38 @@
 
 #include <cerrno>
 #include <dirent.h>
-#include <memory>
 #include <sys/stat.h>
-#include <vector>
 
 namespace dos {
 namespace {
 
-bool read_listing(const std::string& host_dir, std::vector<std::string>& out) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(host_dir.c_str()), closedir);
+bool read_listing(const std::string& host_dir, HostListing& out) {
+    DIR* dir = opendir(host_dir.c_str());
     if (!dir) return false;
     errno = 0;
-    while (const dirent* e = readdir(dir.get())) {
+    while (const dirent* e = readdir(dir)) {
         const std::string_view name = e->d_name;
-        if (name != "." && name != "..") out.emplace_back(name);
+        if (name != "." && name != "..") out.add(name, e->d_type);
     }
-    return errno == 0;
+    const int read_error = errno;
+    closedir(dir);
+    errno = read_error;
+    return read_error == 0;
 }
 
-// A listing taken this long after the directory's last change is known to hold that change.
-constexpr long settled_seconds = 2;
+// How long after a change a listing is known to hold it: a clock tick where the file system
+// keeps fractions of seconds (a few milliseconds; this leaves room), two seconds where it
+// keeps whole or even seconds only.
+timespec settle_time(const timespec& mtime) {
+    return mtime.tv_nsec != 0 ? timespec{0, 50'000'000} : timespec{2, 0};
+}
 
 bool settled(const timespec& mtime, const timespec& read_at) {
-    return read_at.tv_sec - mtime.tv_sec > settled_seconds;
+    const timespec wait = settle_time(mtime);
+    const long long gap_ns =
+        (static_cast<long long>(read_at.tv_sec) - mtime.tv_sec) * 1'000'000'000 +
+        (read_at.tv_nsec - mtime.tv_nsec);
+    return gap_ns > static_cast<long long>(wait.tv_sec) * 1'000'000'000 + wait.tv_nsec;
 }
 
 bool same_time(const timespec& a, const timespec& b) {
@@ -33,7 +42,7 @@ bool same_time(const timespec& a, const timespec& b) {
 
 } // namespace
 
-const DirNames* NameCache::names(const std::string& host_dir) {
+std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir) {
     struct stat st {};
     if (::stat(host_dir.c_str(), &st) != 0) return nullptr;
     if (!S_ISDIR(st.st_mode)) {
@@ -41,25 +50,27 @@ const DirNames* NameCache::names(const std::string& host_dir) {
         return nullptr;
     }
     auto it = dirs_.find(host_dir);
-    if (it != dirs_.end() && !it->second.stale && it->second.dev == st.st_dev &&
-        it->second.ino == st.st_ino && same_time(it->second.mtime, st.st_mtim) &&
-        settled(it->second.mtime, it->second.read_at))
-        return &it->second.names;
-    timespec read_at{};
-    clock_gettime(CLOCK_REALTIME, &read_at);
-    std::vector<std::string> listing;
-    if (!read_listing(host_dir, listing)) return nullptr;
     const bool same_dir =
         it != dirs_.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino;
-    DirNames names(std::move(listing), same_dir ? &it->second.names : nullptr);
-    Entry& entry = dirs_[host_dir];
+    if (same_dir && !it->second.stale && same_time(it->second.mtime, st.st_mtim) &&
+        (it->second.own_change || settled(it->second.mtime, it->second.read_at)))
+        return it->second.names;
+    timespec read_at{};
+    clock_gettime(CLOCK_REALTIME, &read_at);
+    HostListing listing;
+    if (!read_listing(host_dir, listing)) return nullptr;
+    auto names = std::make_shared<const DirNames>(std::move(listing),
+                                                  same_dir ? it->second.names.get() : nullptr);
+    if (it == dirs_.end()) it = dirs_.emplace(host_dir, Entry{}).first;
+    Entry& entry = it->second;
+    entry.own_change = same_dir && entry.stale;
     entry.names = std::move(names);
     entry.dev = st.st_dev;
     entry.ino = st.st_ino;
     entry.mtime = st.st_mtim;
     entry.read_at = read_at;
     entry.stale = false;
-    return &entry.names;
+    return entry.names;
 }
 
 void NameCache::changed(const std::string& host_dir) {

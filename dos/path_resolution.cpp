@@ -51,13 +51,13 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
             continue;
         }
         errno = 0;
-        const DirNames* dir = names.names(host_of(out.drive, out.parts, out.parts.size()));
+        const auto dir = names.names(host_of(out.drive, out.parts, out.parts.size()));
         if (!dir)
             return errno == ENOENT || errno == ENOTDIR ? err::PATH_NOT_FOUND : dos_error(errno);
         const std::string upper = dos_component(parts[i]);
-        const std::string* host = dir->host_of(upper);
+        const std::string_view* host = dir->host_of(upper);
         if (host) {
-            out.parts.push_back(*host);
+            out.parts.emplace_back(*host);
             continue;
         }
         // A host name typed as it stands is found too.

@@ -82,7 +82,8 @@ struct Walker {
 
     void walk(const std::string& dos_dir) {
         const auto host_dir = fs.host_path(dir_arg(dos_dir));
-        const auto entries = fs.list(dir_arg(dos_dir));
+        // Only the entries the pattern names are read, and the directories to recurse into.
+        const auto entries = fs.list(dir_arg(dos_dir), pattern, rules.recurse);
         if (!host_dir || !entries) return;
         const std::string abs_dir = fs.absolute(dir_arg(dos_dir));
         for (const dos::DirEntry& e : *entries) {

@@ -1,39 +1,77 @@
 #include "archivers/common/member_match.h"
 
 #include "archivers/common/file_specs.h"
-#include "dos/file_system.h"
+#include "dos/name_pattern.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace archivers {
 
 namespace {
 
-bool spec_matches(const std::string& spec, const Member& m) {
+// A spec as it is compared with member names: its directory ("" for any) and its name,
+// both upper case.
+struct MemberSpec {
+    std::string dir;
+    std::string pattern;
+    bool wild = false;
+};
+
+MemberSpec member_spec(const std::string& spec) {
     std::string s = spec;
     std::replace(s.begin(), s.end(), '\\', '/');
     if (s.size() >= 2 && s[1] == ':') s.erase(0, 2);
     while (!s.empty() && s.front() == '/') s.erase(0, 1);
     const auto cut = s.find_last_of('/');
-    const std::string dir = cut == std::string::npos ? "" : s.substr(0, cut + 1);
-    const std::string pattern = upper(cut == std::string::npos ? s : s.substr(cut + 1));
-    const std::string member_dir = m.name.substr(0, m.name.size() - m.base_name().size());
-    if (!dir.empty() && upper(dir) != upper(member_dir)) return false;
-    const std::string base = upper(m.base_name());
-    return has_wildcards(pattern) ? dos::wildcard_match(pattern, base) : pattern == base;
+    MemberSpec m;
+    m.dir = upper(cut == std::string::npos ? "" : s.substr(0, cut + 1));
+    m.pattern = upper(cut == std::string::npos ? s : s.substr(cut + 1));
+    m.wild = has_wildcards(m.pattern);
+    return m;
 }
+
+// Each member's directory and base name in upper case, worked out once for all the specs,
+// and the members by base name, so that an exact name is found without a pass over all.
+struct MemberNames {
+    std::vector<std::string> dirs;
+    std::vector<std::string> bases;
+    std::unordered_multimap<std::string_view, std::size_t> by_base;
+
+    explicit MemberNames(const std::vector<Member>& members) {
+        dirs.reserve(members.size());
+        bases.reserve(members.size());
+        for (const Member& m : members) {
+            bases.push_back(upper(m.base_name()));
+            dirs.push_back(upper(m.name.substr(0, m.name.size() - bases.back().size())));
+        }
+        by_base.reserve(members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) by_base.emplace(bases[i], i);
+    }
+};
 
 } // namespace
 
 MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs) {
     MemberChoice out;
+    const MemberNames names(dir.members);
     std::vector<bool> chosen(dir.members.size(), false);
     for (const std::string& spec : specs) {
+        const MemberSpec s = member_spec(spec);
         bool any = false;
-        for (std::size_t i = 0; i < dir.members.size(); ++i) {
-            if (dir.members[i].directory() || !spec_matches(spec, dir.members[i])) continue;
+        const auto take = [&](std::size_t i) {
+            if (dir.members[i].directory() || (!s.dir.empty() && s.dir != names.dirs[i])) return;
             chosen[i] = true;
             any = true;
+        };
+        if (s.wild) {
+            const dos::NamePattern pattern(s.pattern);
+            for (std::size_t i = 0; i < dir.members.size(); ++i)
+                if (pattern.matches(names.bases[i])) take(i);
+        } else {
+            const auto [from, to] = names.by_base.equal_range(s.pattern);
+            for (auto it = from; it != to; ++it) take(it->second);
         }
         if (!any) out.unmatched.push_back(spec);
     }

@@ -126,6 +126,73 @@ TEST(Find, EnumerationsRunSideBySide) {
     EXPECT_EQ(two.name(), "B.TXT        ");
 }
 
+// Exact names go through the indexes, with the same answers a full match gave: the DOS name
+// (cut to 8 + 3 as DOS cuts it) or the host name without regard to case.
+TEST(Find, ExactNamesAnswerAsAFullMatchDoes) {
+    DosFixture f;
+    f.tree.file("c/work/readme");
+    f.tree.file("c/work/README");
+    f.tree.file("c/work/My Notes.txt");
+    f.tree.file("c/work/.hidden");
+    f.tree.dir("c/work/sub");
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"C:\\WORK\\README", {"README"}},
+        {"C:\\WORK\\readme", {"README"}},
+        {"C:\\WORK\\README~1", {"README~1"}},
+        {"C:\\WORK\\MYNOTE~1.TXT", {"MYNOTE~1.TXT"}},
+        {"C:\\WORK\\MYNOTE~1.TXTX", {"MYNOTE~1.TXT"}},
+        {"C:\\WORK\\SUBXXXXXXX", {}},
+        {"C:\\WORK\\SUB", {"SUB"}},
+        {"C:\\WORK\\HIDDEN~1", {"HIDDEN~1"}},
+        {"C:\\WORK\\My Notes.txt", {}},
+        {"C:\\WORK\\.", {}},
+    };
+    for (const auto& [pattern, names] : cases)
+        EXPECT_EQ(enumerate(*f.fs, pattern), names) << pattern;
+    EXPECT_EQ(enumerate(*f.fs, "C:\\WORK\\HIDDEN~1", 0), (std::vector<std::string>{}));
+    EXPECT_EQ(enumerate(*f.fs, "C:\\WORK\\SUB", 0), (std::vector<std::string>{}));
+}
+
+// Callers leave enumerations unfinished; that costs memory, never an enumeration still in use.
+TEST(Find, ManyAbandonedEnumerationsLeaveTheOthersRunning) {
+    DosFixture f;
+    f.tree.file("c/a.txt");
+    f.tree.file("c/b.txt");
+    dos::FindRecord first, other;
+    ASSERT_EQ(f.fs->find_first(first, "*.TXT", 0x16), 0);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(f.fs->find_first(other, "*.TXT", 0x16), 0);
+    ASSERT_EQ(f.fs->find_next(first), 0);
+    EXPECT_EQ(first.name(), "B.TXT        ");
+    EXPECT_EQ(f.fs->find_next(first), 18);
+}
+
+// The entries of a file spec: the names it gives and, for recursion, the directories.
+TEST(List, TheEntriesASpecNames) {
+    DosFixture f;
+    f.tree.file("c/work/Report.TXT");
+    f.tree.file("c/work/report.txt");
+    f.tree.file("c/work/b.doc");
+    f.tree.dir("c/work/sub");
+    f.tree.dir("c/work/Sub Two");
+    symlink("sub", f.tree.path("c/work/link").c_str());
+    symlink("b.doc", f.tree.path("c/work/filelink").c_str());
+    const auto names = [&](std::string_view pattern, bool dirs) {
+        std::vector<std::string> out;
+        const auto entries = f.fs->list("C:\\WORK", pattern, dirs);
+        for (const auto& e : entries.value()) out.push_back(e.name + "=" + e.host_name);
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names("REPORT.TXT", false),
+              (Names{"REPORT.TXT=Report.TXT", "REPORT~1.TXT=report.txt"}));
+    EXPECT_EQ(names("*.DOC", false), (Names{"B.DOC=b.doc"}));
+    EXPECT_EQ(names("*.DOC", true),
+              (Names{"SUBTWO~1=Sub Two", "B.DOC=b.doc", "LINK=link", "SUB=sub"}));
+    EXPECT_EQ(names("NONE", true), (Names{"SUBTWO~1=Sub Two", "LINK=link", "SUB=sub"}));
+    EXPECT_EQ(names("sub two", false), (Names{"SUBTWO~1=Sub Two"}));
+    EXPECT_EQ(names("NONE", false), (Names{}));
+}
+
 TEST(List, EntriesWithAliasesAndAttributes) {
     DosFixture f;
     f.tree.file("c/work/foo.tar.gz", "abc");

@@ -80,10 +80,11 @@ bool names_directory(dos::FileSystem& fs, std::string_view dest) {
 
 void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef dest,
              CopyMode mode, Failures& failures) {
-    // A trailing backslash is dropped, except from a root: "D:" alone would be the drive's
-    // current directory, not its root.
+    // A trailing backslash is dropped from a directory that exists, except from a root ("D:"
+    // alone would be the drive's current directory). Kept after a name that is no directory,
+    // it has the file refused instead of made under the directory's intended name.
     const std::string_view typed = dest.clipped();
-    if (!typed.empty() && typed.back() == '\\' && !is_root(typed))
+    if (!typed.empty() && typed.back() == '\\' && !is_root(typed) && names_directory(p.fs, typed))
         dest.assign(typed.substr(0, typed.size() - 1));
     const std::string d(dest.clipped());
     if (mode == CopyMode::Overwrite || kind == OpKind::Rename)

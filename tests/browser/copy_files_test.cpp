@@ -186,6 +186,8 @@ TEST_F(FileOps, AFailureShowsTheErrorWindowAndLeavesTheFile) {
         {"onto itself", 'C', "C:\\WORK", "A FILE CANNOT BE COPIED ONTO ITSELF"},
         {"onto itself by name", 'C', "a.txt", "A FILE CANNOT BE COPIED ONTO ITSELF"},
         {"no such drive", 'M', "Q:\\", "INVALID DRIVE"},
+        // Meant as a directory: no file is made under its name.
+        {"no such directory", 'C', "NEWDIR\\", "PATH NOT FOUND"},
     };
     for (const FailureCase& t : cases) {
         SCOPED_TRACE(t.name);
@@ -197,6 +199,7 @@ TEST_F(FileOps, AFailureShowsTheErrorWindowAndLeavesTheFile) {
         EXPECT_TRUE(ever_shown(t.message));
         EXPECT_EQ(tree.read("c/WORK/A.TXT"), "a");
         EXPECT_EQ(tree.read("c/WORK/SUB/A.TXT"), "in sub");
+        EXPECT_FALSE(tree.exists("c/WORK/NEWDIR"));
         const pc::TextScreen& s = last_screen();
         for (int row = 1; row <= 25; ++row)
             EXPECT_EQ(text(s, row, 1, 80).find(t.message), std::string::npos) << "row " << row;

@@ -1,6 +1,8 @@
 // E and P from the keys: the verification window, its keys, and the pass.
 #include "tests/browser/file_ops_world.h"
 
+#include "dos/print_spooler.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -80,17 +82,28 @@ TEST_F(FileOps, AnEscTypedAheadStopsAnErasePass) {
 struct PrintCommands : FileOps {
     void SetUp() override {
         FileOps::SetUp();
-        const std::string lp = tree.file("bin/lp", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> " +
-                                                       tree.path("lp.log") + "\n");
-        std::filesystem::permissions(lp, std::filesystem::perms::owner_all);
+        const std::string lp = script("bin/lp", "printf '%s\\n' \"$@\" >> " + tree.path("lp.log") +
+                                                    "\necho 'request id is fake-7 (1 file(s))'\n");
         setenv("QIX_LP", lp.c_str(), 1);
+        const std::string cancel =
+            script("bin/cancel", "echo \"$@\" >> " + tree.path("cancel.log") + "\n");
+        setenv("QIX_CANCEL", cancel.c_str(), 1);
     }
-    void TearDown() override { unsetenv("QIX_LP"); }
-    // The log once it holds `lines` lines: the spooler never waits for the print command.
-    std::string printed(std::size_t lines) {
+    void TearDown() override {
+        unsetenv("QIX_LP");
+        unsetenv("QIX_CANCEL");
+    }
+    std::string script(const char* rel, const std::string& body) {
+        const std::string path = tree.file(rel, "#!/bin/sh\n" + body);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
+    // A log once it holds `lines` lines: the spooler never waits for its commands.
+    std::string logged(const char* rel, std::size_t lines) {
         std::string log;
         for (int i = 0; i < 300; ++i) {
-            log = tree.exists("lp.log") ? tree.read("lp.log") : "";
+            dos::print_spooler().poll();
+            log = tree.exists(rel) ? tree.read(rel) : "";
             if (static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')) >= lines) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -105,12 +118,22 @@ TEST_F(PrintCommands, PrintQueuesTheTaggedFilesAfterTheVerification) {
         seen(VER_ROW + 1, VER_COL + 2, "  Press 'Y' to print marked files");
     EXPECT_NE(asked, nullptr);
     // Each file is its own print job; the jobs may log in either order.
-    const std::string log = printed(2);
+    const std::string log = logged("lp.log", 2);
     EXPECT_NE(log.find(work + "/A.TXT\n"), std::string::npos);
     EXPECT_NE(log.find(work + "/B.TXT\n"), std::string::npos);
     EXPECT_EQ(log.find("C.TXT"), std::string::npos);
     EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
     EXPECT_EQ(tagged_field(last_screen()), "  0");
+}
+
+// C at the verification, also when erasing, cancels the jobs queued ("PRINT /t").
+TEST_F(PrintCommands, CAtTheVerificationCancelsThePrintJobs) {
+    keys({key::DOWN, key::DOWN, 'P', 'Y', key::DOWN, key::DOWN, 'E', 'c', key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_EQ(logged("lp.log", 1), work + "/A.TXT\n");
+    // The run's spooler also cancels what earlier tests queued.
+    EXPECT_NE(logged("cancel.log", 1).find("fake-7"), std::string::npos);
+    EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
 }
 
 TEST_F(PrintCommands, WithoutAPrintCommandTheErrorWindowSaysSo) {

@@ -105,6 +105,11 @@ bool dialogue(frame::Program& p) {
 // the conversion failed. A failed unpack is not zipped: a half archive is no conversion.
 std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zip_name) {
     auto& o = p.opt;
+    // Erasing the old archive would then erase the new one.
+    const std::string archive = new_archive(p.cfg.DESTPTH.clip(), zip_name);
+    const auto old_host = p.fs.host_path(o.ZIP_NAME.clip());
+    if (old_host && p.fs.host_path(archive, true) == old_host)
+        return "The new ZIP is the archive itself";
     const std::string unpack =
         unpack_command(p.convert.CONVERT_PROGRAM.clip(), o.ZIP_NAME.clip(), p.cfg);
     o.FILE_LIST = unpack;
@@ -116,7 +121,7 @@ std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zi
     o.FILE_LIST = zip;
     zip::FULL_RUN(p, zip);
     if (p.RUN_STATUS != 0) return "The zip program failed";
-    return check_archive(p.fs, new_archive(p.cfg.DESTPTH.clip(), zip_name), unpacked);
+    return check_archive(p.fs, archive, unpacked);
 }
 
 void interactive(frame::Program& p) {

@@ -159,6 +159,21 @@ TEST_F(ConvertTest, BatchFormAsksNothingAndNamesTheArchiveBeforeTheDot) {
     EXPECT_EQ(console.keys_left(), 0);
 }
 
+TEST_F(ConvertTest, ANewArchiveThatWouldBeTheOldOneIsRefused) {
+    // UNPACK set up for ZIP archives: SAMPLE.ZIP would be converted into itself.
+    tree.file("SRC/a.txt", "alpha");
+    archivers::Run zip({"zip", "-q", "-j", tree.path("WORK/SAMPLE.ZIP"), tree.path("SRC/a.txt")});
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    const std::string before = tree.read("WORK/SAMPLE.ZIP");
+    p.cfg.conv[3] = {"UNPACK", "ZIP"};
+    p.convert.CONVERT_STATUS = 2;
+    p.convert.CONVERT_PROGRAM = "UNPACK";
+    p.opt.ZIP_NAME = "SAMPLE.ZIP";
+    convert::CONVERTS(p);
+    EXPECT_FALSE(p.convert.CHECKED);
+    EXPECT_EQ(tree.read("WORK/SAMPLE.ZIP"), before);
+}
+
 TEST_F(ConvertTest, TheCleanUpDeletesLeftoversAndKeepsTheDirectory) {
     tree.file("QIX/QIXTMP)(/LEFT.TXT", "x");
     tree.file("QIX/QIXTMP)(/SUB/DEEP.TXT", "y");

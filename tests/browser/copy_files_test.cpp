@@ -207,6 +207,16 @@ TEST_F(FileOps, AFailureShowsTheErrorWindowAndLeavesTheFile) {
     }
 }
 
+// Enter on a blank destination stays in it: there is nowhere to copy to.
+TEST_F(FileOps, TheDestinationCannotBeLeftBlank) {
+    keys({key::DOWN, key::DOWN, 'C', key::ENTER, key::ENTER, key::ESC, key::ESC});
+    EXPECT_TRUE(browse());
+    const pc::TextScreen& s = console.before_key(console.keys_awaited() - 2);
+    EXPECT_EQ(text(s, DEST_ROW + 1, DEST_COL + 2, 18), "Enter Destination:");
+    EXPECT_EQ(attr(s, DEST_ROW + 1, DEST_COL + 22), 0x30) << "still being edited";
+    EXPECT_FALSE(ever_shown("Error Message"));
+}
+
 // Skip and Prompt look at the file the source would become, also for a new name.
 TEST_F(FileOps, SkipCopiesToANewNameThatDoesNotExistYet) {
     p.browser.COPY_MODE = 1;

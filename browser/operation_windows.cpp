@@ -3,6 +3,7 @@
 #include "browser/window_look.h"
 #include "frame/ui/look.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -56,7 +57,8 @@ ui::TextField text_cell(int row, int col, qix::TextRef var) {
 } // namespace
 
 ui::ScreenDef input_window(Prompt which, qix::TextRef entry_text) {
-    const InputText& t = INPUT_TEXTS[static_cast<std::size_t>(which)];
+    const InputText& t = *std::find_if(INPUT_TEXTS.begin(), INPUT_TEXTS.end(),
+                                       [which](const InputText& i) { return i.which == which; });
     const std::string title = cell(t.title, TITLE_CELL);
     return popup_window({.rows = 4, .cols = 63, .title = title, .title_col = 21},
                         {ui::Paint{2, 3, LABEL_COLOUR, cell(t.prompt, PROMPT_CELL)},

@@ -11,6 +11,9 @@ namespace window {
 constexpr int ZIP_NAME_FIELD = 2; // input fields: a placeholder before and after the entries
 constexpr int OPTIONS_FIELD = 4;
 constexpr int PROGRAM_ROW = 10;
+constexpr int LABEL_COL = 5;  // of "Program to use" and "Is it correct?"
+constexpr int INNER_END = 53; // the last column inside the frame
+constexpr const char* PROGRAM_LABEL = "Program to use";
 constexpr int ANSWER_ROW = 12;
 constexpr int FIELD_COL = 21;
 } // namespace window

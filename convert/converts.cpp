@@ -4,6 +4,7 @@
 #include "convert/rules/commands.h"
 #include "convert/rules/conversion_check.h"
 #include "convert/rules/program_choice.h"
+#include "frame/ui/look.h"
 #include "frame/ui/working_screen.h"
 #include "os/services.h"
 #include "os/show_err.h"
@@ -22,6 +23,7 @@ using pc::key::ESC;
 constexpr std::uint8_t BATCH = 2;
 constexpr std::uint8_t CANCELLED = 9;
 constexpr int ANSWER_COLOUR = 0x1F;
+constexpr int LABEL_COLOUR = ui::colour::PROMPT;
 constexpr std::string_view QUESTION = "File extension not recognized. Continue?";
 
 bool is_no(int key) {
@@ -29,21 +31,34 @@ bool is_no(int key) {
 }
 
 // Text drawn straight onto the screen goes to screen positions: the window's, moved there.
-void show_in_window(frame::Program& p, const ui::Screen& s, int row, std::string_view text) {
-    p.ui.SHOW_TEXT(s.top() + row - 1, s.left() + window::FIELD_COL - 1, text);
+void show_in_window(frame::Program& p, const ui::Screen& s, int row, int col,
+                    std::string_view text) {
+    p.ui.SHOW_TEXT(s.top() + row - 1, s.left() + col - 1, text);
+}
+
+// The question is longer than the program's field: it stands over the row's label while it is
+// asked, inside the frame.
+void ask_on_program_row(frame::Program& p, const ui::Screen& s) {
+    using namespace window;
+    show_in_window(p, s, PROGRAM_ROW, LABEL_COL, std::string(INNER_END - LABEL_COL + 1, ' '));
+    show_in_window(p, s, PROGRAM_ROW, LABEL_COL, QUESTION);
 }
 
 void offer(frame::Program& p, const ui::Screen& s, int n) {
+    using namespace window;
     p.convert.PROGRAM_INDEX = static_cast<std::uint8_t>(n);
     p.convert.CONVERT_PROGRAM = program_name(p.cfg, n);
-    show_in_window(p, s, window::PROGRAM_ROW, std::string(QUESTION.size(), ' '));
+    show_in_window(p, s, PROGRAM_ROW, LABEL_COL, std::string(INNER_END - LABEL_COL + 1, ' '));
+    p.ui.SET_COLOUR(LABEL_COLOUR & 0x0F, LABEL_COLOUR >> 4);
+    show_in_window(p, s, PROGRAM_ROW, LABEL_COL, PROGRAM_LABEL);
+    p.ui.SET_COLOUR();
     p.ui.SHOW_FIELDS();
 }
 
 void show_answer(frame::Program& p, const ui::Screen& s, std::string_view text) {
     p.ui.SET_COLOUR(ANSWER_COLOUR & 0x0F, ANSWER_COLOUR >> 4);
     p.ui.SET_BLINK();
-    show_in_window(p, s, window::ANSWER_ROW, text);
+    show_in_window(p, s, window::ANSWER_ROW, window::FIELD_COL, text);
     p.ui.SET_COLOUR();
 }
 
@@ -64,7 +79,7 @@ bool program_chosen(frame::Program& p, const ui::Screen& s) {
         offer(p, s, *n);
         return true;
     }
-    show_in_window(p, s, window::PROGRAM_ROW, QUESTION);
+    ask_on_program_row(p, s);
     if (is_no(p.ui.WAIT_KEY())) return false;
     offer(p, s, configured_from(p.cfg, 1).value_or(1));
     return true;

@@ -96,8 +96,15 @@ TEST_F(ConvertTest, AnUnknownExtensionAsksAndNothingConfiguredNeverLoopsNorRuns)
     p.opt.ZIP_NAME = "ODD.XYZ";
     console.keys({'A', ENTER, ENTER, ENTER, ' ', ESC});
     convert::CONVERTS(p);
-    EXPECT_EQ(program_shown(console.before_key(4), 40), "File extension not recognized. Continue?");
-    EXPECT_EQ(program_shown(console.before_key(5), 40), "LHA e");
+    // The question is longer than the field: it stands over the label, inside the frame.
+    const auto row = [](std::string inside) {
+        inside.resize(52, ' ');
+        return "\xB3" + inside + "\xB3";
+    };
+    EXPECT_EQ(text(console.before_key(4), TOP + 9, LEFT, 54),
+              row("   File extension not recognized. Continue?"));
+    EXPECT_EQ(text(console.before_key(5), TOP + 9, LEFT, 54), row("   Program to use  LHA e"));
+    EXPECT_EQ(ziptest::attr(console.before_key(5), TOP + 9, LEFT + 4), 0x1E);
 
     p.cfg.conv = {};
     p.opt.ZIP_NAME = "ODD.XYZ";

@@ -5,10 +5,12 @@
 
 #include "browser/dir_entry.h"
 #include "common/fixed_text.h"
+#include "frame/ui/list_view.h"
 #include "frame/ui/ui.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace browser {
 
@@ -41,6 +43,7 @@ struct Browser {
     std::int64_t FILES_FIELD = 0;
     std::int64_t TAGGED_FIELD = 0;
     std::unique_ptr<ui::Screen> window; // the current layout's window, while open
+    std::optional<ui::ListView> list;   // its list rows
 
     bool leaving = false; // the call ends after the command that set it
 

@@ -12,9 +12,6 @@ namespace browser {
 
 namespace {
 
-constexpr char ROW_MARK_TAGGED = '\x08'; // ◘ on a tagged row while the bar is open
-constexpr char ROW_MARK = ui::cp::FULL_BLOCK;
-
 struct DropItem {
     const char* text;
     const char* help;
@@ -138,7 +135,7 @@ const char* run_bar(frame::Program& p) {
 } // namespace
 
 void COMMAND_BAR(frame::Program& p, Browser& b) {
-    mark_tag_cell(p, b, b.highlighted().tagged() ? ROW_MARK_TAGGED : ROW_MARK);
+    mark_tag_cell(p, b, b.highlighted().tagged() ? ui::cp::INVERSE_BULLET : ui::cp::FULL_BLOCK);
     const char* key = run_bar(p);
     draw_row(p, b, b.LIST_ROW);
     if (key) p.ui.PUT_KB(key);

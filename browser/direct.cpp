@@ -20,11 +20,11 @@ void alert_keys(frame::Program& p) {
     p.ui.ALERT_KEYS(pc::key::HOME, pc::key::DOWN);
 }
 
-// One cycle: the bar on its row, one key, its command.
+// One cycle: the bar onto its row, one key, its command.
 void key_cycle(frame::Program& p, Browser& b) {
     alert_keys(p);
     b.tagged_count = b.TAGGED_FIELD;
-    draw_row(p, b, b.LIST_ROW);
+    place_bar(b);
     p.ui.SELECT_FIELD(1);
     p.ui.ACCEPT_INPUT();
     if (const Command c = command_for(p.ui.LAST_KEY())) c(p, b);

@@ -12,11 +12,6 @@ namespace browser {
 
 namespace {
 
-constexpr char DOUBLE_TEE_LEFT = '\xC6';  // ╞
-constexpr char DOUBLE_TEE_RIGHT = '\xB5'; // ╡
-constexpr char SINGLE_TEE_LEFT = '\xC3';  // ├
-constexpr char SINGLE_TEE_RIGHT = '\xB4'; // ┤
-constexpr char SINGLE_HORIZONTAL = '\xC4';
 constexpr int KEY_COLOUR = 0x1E; // "/" and "F1" on the bottom frame
 
 constexpr int FIRST_LIST_ROW = 5; // window rows 5 to 19
@@ -50,12 +45,6 @@ void legend(std::vector<ui::Element>& out, int row, int col, std::string_view ke
     out.push_back(ui::Paint{row, col + k, WINDOW_COLOUR, " " + std::string(word) + " "});
 }
 
-void put(frame::Program& p, int row, int col, std::string_view text, int colour) {
-    p.ui.SET_COLOUR(colour & 0x0F, colour >> 4);
-    p.ui.SHOW_TEXT(row, col, text);
-    p.ui.SET_COLOUR();
-}
-
 void place(std::string& cells, int col, std::string_view text) {
     std::copy(text.begin(), text.end(), cells.begin() + (col - BAR_COL));
 }
@@ -80,8 +69,10 @@ ui::ScreenDef layout_screen(Browser& b, bool wide) {
     auto& e = d.elements;
     e.push_back(ui::Fill{1, 1, l.rows, l.cols, WINDOW_COLOUR});
     ui::append(e, ui::frame_box(1, 1, l.rows, l.cols, WINDOW_COLOUR));
-    e.push_back(separator(4, l.cols, DOUBLE_TEE_LEFT, ui::cp::DOUBLE_HORIZONTAL, DOUBLE_TEE_RIGHT));
-    e.push_back(separator(20, l.cols, SINGLE_TEE_LEFT, SINGLE_HORIZONTAL, SINGLE_TEE_RIGHT));
+    e.push_back(separator(4, l.cols, ui::cp::FRAME_DOUBLE_LEFT, ui::cp::DOUBLE_HORIZONTAL,
+                          ui::cp::FRAME_DOUBLE_RIGHT));
+    e.push_back(separator(20, l.cols, ui::cp::FRAME_SINGLE_LEFT, ui::cp::SINGLE_HORIZONTAL,
+                          ui::cp::FRAME_SINGLE_RIGHT));
     const auto text = [&](int row, int col, const char* t) {
         e.push_back(ui::Paint{row, col, WINDOW_COLOUR, t});
     };
@@ -115,7 +106,8 @@ ui::ScreenDef layout_screen(Browser& b, bool wide) {
         legend(e, 23, 6, "/", "for MENU");
         legend(e, 23, 40, "F1", "for HELP");
     }
-    e.push_back(ui::List{FIRST_LIST_ROW, BAR_COL, LIST_HEIGHT, l.bar_width, "DIRECTOR"});
+    e.push_back(ui::List{FIRST_LIST_ROW, BAR_COL, LIST_HEIGHT, l.bar_width, "DIRECTOR",
+                         WINDOW_COLOUR, BAR_COLOUR});
     return d;
 }
 
@@ -124,10 +116,12 @@ void open_layout(frame::Program& p, Browser& b) {
     b.window = std::make_unique<ui::Screen>(layout_screen(b, p.BROWSE_WIDE() == 1));
     p.ui.OPEN_SCREEN(*b.window);
     p.ui.PLACE_CURSOR();
+    b.list.emplace(p.ui, *b.window);
 }
 
 void close_layout(frame::Program& p, Browser& b) {
     if (!b.window) return;
+    b.list.reset();
     p.ui.CLOSE_SCREEN(*b.window);
     b.window.reset();
 }
@@ -157,41 +151,39 @@ std::string row_cells(const DirEntry& e, bool wide) {
     return cells;
 }
 
-void draw_row(frame::Program& p, Browser& b, int r) {
-    if (!b.window) return;
-    const bool wide = is_wide(b);
+// The cells of list row r: its entry's, or none past the rows in use.
+ui::ListRow row_of(Browser& b, int r) {
     const int position = b.LIST_TOP + r - 1;
-    const int row = b.window->top() + FIRST_LIST_ROW + r - 2;
-    const int col = b.window->left() + BAR_COL - 1;
-    if (r > b.LIST_ROWS || position > b.entry_count()) {
-        put(p, row, col, std::string(static_cast<std::size_t>(layout_of(wide).bar_width), ' '),
-            WINDOW_COLOUR);
-        return;
-    }
-    put(p, row, col, row_cells(b.at(position), wide), r == b.LIST_ROW ? BAR_COLOUR : WINDOW_COLOUR);
+    if (r > b.LIST_ROWS || position > b.entry_count()) return {};
+    return {{BAR_COL, row_cells(b.at(position), is_wide(b))}};
 }
 
-void mark_tag_cell(frame::Program& p, Browser& b, char c) {
-    if (!b.window) return;
-    put(p, b.window->top() + FIRST_LIST_ROW + b.LIST_ROW - 2, b.window->left() + 3,
-        std::string_view(&c, 1), BAR_COLOUR);
+void draw_row(frame::Program&, Browser& b, int r) {
+    if (b.list) b.list->draw_row(r, row_of(b, r));
 }
 
-void SHOW_ARROWS(frame::Program& p, Browser& b) {
-    if (!b.window) return;
-    const int col = b.window->left() + 1;
-    const int first = b.window->top() + FIRST_LIST_ROW - 1;
+void place_bar(Browser& b) {
+    if (b.list) b.list->place_bar(b.LIST_ROW);
+}
+
+void mark_tag_cell(frame::Program&, Browser& b, char c) {
+    if (b.list) b.list->draw_cell(b.LIST_ROW, {4, std::string(1, c)});
+}
+
+void SHOW_ARROWS(frame::Program&, Browser& b) {
+    if (!b.list) return;
     const bool above = b.LIST_TOP > 1;
     const bool below = b.LIST_TOP + b.LIST_ROWS <= b.entry_count();
-    put(p, first, col, above ? std::string_view(&ui::cp::ARROW_UP, 1) : " ", WINDOW_COLOUR);
-    put(p, first + LIST_HEIGHT - 1, col, below ? std::string_view(&ui::cp::ARROW_DOWN, 1) : " ",
-        WINDOW_COLOUR);
+    b.list->draw_cell(1, {2, above ? std::string(1, ui::cp::ARROW_UP) : " "});
+    b.list->draw_cell(LIST_HEIGHT, {2, below ? std::string(1, ui::cp::ARROW_DOWN) : " "});
 }
 
-void scroll_list(frame::Program& p, Browser& b, int count) {
-    if (!b.window) return;
-    p.ui.SCROLL_AREA(b.window->top() + FIRST_LIST_ROW - 1, b.window->left() + BAR_COL - 1,
-                     LIST_HEIGHT, layout_of(is_wide(b)).bar_width, count);
+void scroll_list(frame::Program&, Browser& b, int count) {
+    if (!b.list) return;
+    if (count > 0)
+        b.list->scroll_up(row_of(b, b.LIST_ROWS));
+    else
+        b.list->scroll_down(row_of(b, 1));
 }
 
 void DRAW_LIST(frame::Program& p, Browser& b) {

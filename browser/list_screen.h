@@ -21,12 +21,14 @@ void close_layout(frame::Program& p, Browser& b);
 void DRAW_LIST(frame::Program& p, Browser& b);
 // The arrow cells from LIST_TOP, LIST_ROWS and the entry count.
 void SHOW_ARROWS(frame::Program& p, Browser& b);
-// Draws list row r (1-15) from its entry, in the bar's colour on LIST_ROW.
+// Draws list row r (1-15) from its entry; blank past the rows in use.
 void draw_row(frame::Program& p, Browser& b, int r);
+// The highlight bar onto LIST_ROW.
+void place_bar(Browser& b);
 // Shows c in the tag cell of the bar's row, marking the row a command will act on.
 void mark_tag_cell(frame::Program& p, Browser& b, char c);
-// Scrolls the list area one line: up (count 1) brings a row in at the bottom, down (-1) at
-// the top; the caller draws it.
+// Scrolls the list area one line: up (count 1) brings the last row in use in at the bottom,
+// down (-1) the first row at the top; the bar stays on its row.
 void scroll_list(frame::Program& p, Browser& b, int count);
 
 // The cells of a list row from the bar's first column (3) on, without colour.

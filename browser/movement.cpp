@@ -7,27 +7,15 @@
 
 namespace browser {
 
-namespace {
-
-// The bar leaves row `from` for LIST_ROW, which the key loop draws next.
-void bar_moved(frame::Program& p, Browser& b, int from) {
-    draw_row(p, b, from);
-}
-
-} // namespace
-
 void MOVE_DOWN(frame::Program& p, Browser& b) {
     b.LIST_DIR = DOWN;
     if (b.LIST_ROW < b.LIST_ROWS) {
         ++b.LIST_ROW;
         ++b.LIST_CUR;
-        bar_moved(p, b, b.LIST_ROW - 1);
     } else if (b.LIST_CUR < b.entry_count()) {
         ++b.LIST_TOP;
         ++b.LIST_CUR;
         scroll_list(p, b, 1);
-        draw_row(p, b, b.LIST_ROWS);
-        if (b.LIST_ROWS > 1) draw_row(p, b, b.LIST_ROWS - 1);
         SHOW_ARROWS(p, b);
     }
 }
@@ -38,15 +26,12 @@ void MOVE_UP(frame::Program& p, Browser& b) {
     if (b.LIST_ROW > 1) {
         --b.LIST_ROW;
         --b.LIST_CUR;
-        bar_moved(p, b, b.LIST_ROW + 1);
         SHOW_ARROWS(p, b);
     } else if (b.LIST_TOP > 1) {
         --b.LIST_TOP;
         --b.LIST_CUR;
         if (b.LIST_ROWS < LIST_HEIGHT) b.LIST_ROWS = b.entry_count() - b.LIST_TOP + 1;
         scroll_list(p, b, -1);
-        draw_row(p, b, 1);
-        if (b.LIST_ROWS > 1) draw_row(p, b, 2);
         SHOW_ARROWS(p, b);
     }
 }
@@ -55,10 +40,8 @@ void PAGE_DOWN(frame::Program& p, Browser& b) {
     b.LIST_DIR = DOWN;
     const int count = b.entry_count();
     if (b.LIST_ROW != b.LIST_ROWS) {
-        const int from = b.LIST_ROW;
         b.LIST_CUR += b.LIST_ROWS - b.LIST_ROW;
         b.LIST_ROW = b.LIST_ROWS;
-        bar_moved(p, b, from);
         return;
     }
     if (b.LIST_CUR + LIST_HEIGHT < count) {
@@ -80,10 +63,8 @@ void PAGE_UP(frame::Program& p, Browser& b) {
     b.LIST_DIR = UP;
     if (b.entry_count() == 1) return;
     if (b.LIST_ROW != 1) {
-        const int from = b.LIST_ROW;
         b.LIST_CUR -= b.LIST_ROW - 1;
         b.LIST_ROW = 1;
-        bar_moved(p, b, from);
         return;
     }
     if (b.LIST_TOP > LIST_HEIGHT) {

@@ -1,7 +1,6 @@
 #include "browser/window_look.h"
 
 #include "frame/ui/look.h"
-#include "pc/text_screen.h"
 
 namespace browser {
 
@@ -11,8 +10,9 @@ ui::ScreenDef popup_window(const Popup& w, std::vector<ui::Element> contents) {
     d.colour = WINDOW_COLOUR;
     d.rows = w.rows;
     d.cols = w.cols;
-    d.row = w.row ? w.row : (pc::ROWS - w.rows) / 2 + 1;
-    d.col = w.col ? w.col : (pc::COLS - w.cols) / 2 + 1;
+    d.row = w.row;
+    d.col = w.col;
+    d.centred = w.row == 0 && w.col == 0;
     d.help = std::string(w.help);
     const int rows = w.rows - 1, cols = w.cols - 1;
     d.elements.push_back(ui::Fill{1, 1, rows, cols, WINDOW_COLOUR});

@@ -2,6 +2,8 @@
 #include "tests/browser/browser_world.h"
 
 #include "browser/dir_entry.h"
+#include "browser/list_model.h"
+#include "browser/list_screen.h"
 #include "pc/key_codes.h"
 
 #include <vector>
@@ -167,6 +169,24 @@ TEST_F(BrowserTest, TheOrderIsAskedForWhenNoneIsSet) {
     EXPECT_EQ(text(asked, 12, 43, 17), "Name   Ext   Size");
     EXPECT_EQ(p.BROWSE_SORT(), 2);
     EXPECT_EQ(row_text(last_screen(), 2), row("B", "XX", "1"));
+}
+
+// Counters that a 16-bit or 32-bit field would wrap, in fields too narrow for their digits.
+TEST_F(BrowserTest, CountersTooWideForTheirFieldsAreShownShortened) {
+    browser::Browser b;
+    browser::open_layout(p, b);
+    b.file_count = 70000;
+    b.tagged_count = 65536 + 12;
+    b.size_sum = 123456789012;
+    browser::SHOW_TOTALS(p, b);
+    const auto& s = console.screen();
+    EXPECT_EQ(text(s, 23, 51, 3), "70k");
+    EXPECT_EQ(text(s, 24, 51, 3), "65k");
+    EXPECT_EQ(text(s, 21, 43, 11), "       123G");
+    browser::DirEntry e;
+    e.name = "BIG";
+    e.size = 4294967295u;
+    EXPECT_EQ(browser::row_cells(e, false).substr(18, 9), "     4.2G");
 }
 
 } // namespace

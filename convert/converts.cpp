@@ -117,7 +117,8 @@ bool dialogue(frame::Program& p) {
 }
 
 // Unpacks, zips and checks; nullopt when the new archive holds everything unpacked, else why
-// the conversion failed. A failed unpack is not zipped: a half archive is no conversion.
+// the conversion failed. A failed unpack is not zipped: a half archive is no conversion. Both
+// programs run in one hand-over of the terminal, the zip program's output below the unpack's.
 std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zip_name) {
     auto& o = p.opt;
     // Erasing the old archive would then erase the new one.
@@ -125,17 +126,39 @@ std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zi
     const auto old_host = p.fs.host_path(o.ZIP_NAME.clip());
     if (old_host && p.fs.host_path(archive, true) == old_host)
         return "The new ZIP is the archive itself";
-    const std::string unpack =
-        unpack_command(p.convert.CONVERT_PROGRAM.clip(), o.ZIP_NAME.clip(), p.cfg);
-    o.FILE_LIST = unpack;
-    zip::FULL_RUN(p, unpack);
-    if (p.RUN_STATUS != 0) return "The unpack failed: nothing zipped";
-    const Unpacked unpacked = unpacked_files(p.fs, scratch_dir(p.cfg));
-    if (unpacked.files.empty()) return "The unpack gave no files";
-    const std::string zip = zip_command(p.cfg, zip_name, unpacked.sub_directories);
-    o.FILE_LIST = zip;
-    zip::FULL_RUN(p, zip);
-    if (p.RUN_STATUS != 0) return "The zip program failed";
+    // FILE_LIST is the command buffer; the command runs whole even where the buffer cuts it.
+    const auto in_buffer = [&](std::string command) {
+        o.FILE_LIST = command;
+        return command;
+    };
+    enum class Step { Unpack, Zip, Done } step = Step::Unpack;
+    std::optional<std::string> failure;
+    Unpacked unpacked;
+    zip::FULL_RUNS(p, [&]() -> std::optional<std::string> {
+        switch (step) {
+        case Step::Unpack:
+            step = Step::Zip;
+            return in_buffer(
+                unpack_command(p.convert.CONVERT_PROGRAM.clip(), o.ZIP_NAME.clip(), p.cfg));
+        case Step::Zip:
+            step = Step::Done;
+            if (p.RUN_STATUS != 0) {
+                failure = "The unpack failed: nothing zipped";
+                return std::nullopt;
+            }
+            unpacked = unpacked_files(p.fs, scratch_dir(p.cfg));
+            if (unpacked.files.empty()) {
+                failure = "The unpack gave no files";
+                return std::nullopt;
+            }
+            return in_buffer(zip_command(p.cfg, zip_name, unpacked.sub_directories));
+        case Step::Done:
+            if (p.RUN_STATUS != 0) failure = "The zip program failed";
+            return std::nullopt;
+        }
+        return std::nullopt;
+    });
+    if (failure) return failure;
     return check_archive(p.fs, archive, unpacked);
 }
 

@@ -115,6 +115,14 @@ void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string
     handed_over(p, [&](dos::CommandInterpreter& i) { return i.run_from_path(program, tail); });
 }
 
+void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next) {
+    handed_over(p, [&](dos::CommandInterpreter& i) {
+        int status = p.RUN_STATUS;
+        while (const auto command = next()) status = p.RUN_STATUS = i.run(*command);
+        return status;
+    });
+}
+
 void LIGHT_RUN(frame::Program& p, std::string_view command) {
     const int output = dos::pipe_file();
     const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

@@ -6,6 +6,9 @@
 
 #include "frame/state/program.h"
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zip {
@@ -14,6 +17,10 @@ void FULL_RUN(frame::Program& p, std::string_view command);
 // A full run of a program found along PATH only, never in the current directory
 // (dos::CommandInterpreter::run_from_path), with its tail.
 void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string_view tail);
+// Full runs of several commands in one hand-over, so that each one's output follows the one
+// before on the terminal as it did on the PC's screen: `next` gives the next command (from
+// the second on, RUN_STATUS holds the status of the one before), or nothing to end.
+void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next);
 void LIGHT_RUN(frame::Program& p, std::string_view command);
 
 } // namespace zip

@@ -49,6 +49,8 @@ TEST_F(ConvertTest, ConvertsThroughTheWindowKeepingTheSubDirectory) {
     EXPECT_TRUE(p.opt.FILE_LIST.blank());
     EXPECT_FALSE(scratch_exists());            // emptied and removed
     EXPECT_EQ(p.convert.ZIP_FILE_NAME, "NEW"); // kept for the next call
+    // Both programs had the terminal in one go: the zip program's output follows the unpack's.
+    EXPECT_EQ(console.hand_overs(), 1);
 }
 
 TEST_F(ConvertTest, EveryCancelEndsWithNineAndRunsNothing) {

@@ -21,18 +21,25 @@ Entry field(int row, int col, int width, qix::TextRef var, int attrs) {
 
 // A setup window of 22 rows: blue inside a frame of 21 rows drawn in frame_colour, the title
 // at column 26 in the window's colour, and a shadow of full blocks.
-ScreenDef setup_window(int cols, int row, int col, const char* help, int frame_colour,
-                       std::string_view title) {
+struct SetupWindow {
+    int cols, row, col;
+    const char* help;
+    int frame_colour;
+    std::string_view title;
+};
+
+ScreenDef setup_window(const SetupWindow& w) {
+    const int cols = w.cols;
     ScreenDef s{.kind = Kind::Window,
                 .colour = UNDER,
                 .rows = 22,
                 .cols = cols,
-                .row = row,
-                .col = col,
-                .help = help};
+                .row = w.row,
+                .col = w.col,
+                .help = w.help};
     auto& e = s.elements;
     e.push_back(Fill{1, 1, 21, cols - 1, WINDOW});
-    append(e, frame_box(1, 1, 21, cols - 1, frame_colour, title, 26, true, WINDOW));
+    append(e, frame_box(1, 1, 21, cols - 1, w.frame_colour, w.title, 26, true, WINDOW));
     append(e, shadow(1, 1, 21, cols - 1, cp::FULL_BLOCK));
     return s;
 }
@@ -40,7 +47,12 @@ ScreenDef setup_window(int cols, int row, int col, const char* help, int frame_c
 } // namespace
 
 ScreenDef program_setup_screen(ConfigRecord& cfg) {
-    ScreenDef s = setup_window(65, 2, 9, "SETUP", WINDOW, " Program Setup ");
+    ScreenDef s = setup_window({.cols = 65,
+                                .row = 2,
+                                .col = 9,
+                                .help = "SETUP",
+                                .frame_colour = WINDOW,
+                                .title = " Program Setup "});
     auto& e = s.elements;
     e.push_back(Paint{2, 3, PROMPT, "Enter the full path where"});
     e.push_back(Paint{2, 29, PROMPT, "Korvel Zip Assistant is located..."});
@@ -61,7 +73,12 @@ ScreenDef program_setup_screen(ConfigRecord& cfg) {
 
 ScreenDef conversion_setup_screen(ConfigRecord& cfg) {
     // The frame is drawn in black cells.
-    ScreenDef s = setup_window(70, 1, 7, "SET2", colour::SHADOW, " Conversion Setup ");
+    ScreenDef s = setup_window({.cols = 70,
+                                .row = 1,
+                                .col = 7,
+                                .help = "SET2",
+                                .frame_colour = colour::SHADOW,
+                                .title = " Conversion Setup "});
     auto& e = s.elements;
     e.push_back(Paint{2, 3, PROMPT, "Enter the full path, filename, and needed parameters of the"});
     e.push_back(

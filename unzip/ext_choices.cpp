@@ -8,26 +8,34 @@ namespace unzip {
 namespace dlg = zip::dialog;
 
 void EXT_CON(frame::Program& p) {
-    static const dlg::SingleChoice dialog{3,
-                                          {5, 29, 12, 37, " Extract to Console ", 5, "EXT_CON"},
-                                          {
-                                              {2, 3, "C: Continuous Display", " -c"},
-                                              {3, 3, "P: Pause Between Screens", " -cm"},
-                                          }};
+    static const dlg::SingleChoice dialog{.entry = 3,
+                                          .window = {.rows = 5,
+                                                     .cols = 29,
+                                                     .row = 12,
+                                                     .col = 37,
+                                                     .title = " Extract to Console ",
+                                                     .title_col = 5,
+                                                     .help = "EXT_CON"},
+                                          .items = {{2, 3, "C: Continuous Display", " -c"},
+                                                    {3, 3, "P: Pause Between Screens", " -cm"}}};
     dlg::run(p, dialog);
 }
 
 void EXT_FILES(frame::Program& p) {
-    static const dlg::SingleChoice dialog{5,
-                                          {14, 33, 12, 31, " Extract Files ", 10, "EXT_ORD"},
-                                          {
-                                              {2, 3, "N: Alphabetical by Name", " -en"},
-                                              {4, 3, "S: Size", " -es"},
-                                              {6, 3, "P: Percentage Ratio", " -ep"},
-                                              {8, 3, "E: Alphabetical by Extension", " -ee"},
-                                              {10, 3, "D: Date", " -ed"},
-                                              {12, 3, "C: CRC Value", " -ec"},
-                                          }};
+    static const dlg::SingleChoice dialog{.entry = 5,
+                                          .window = {.rows = 14,
+                                                     .cols = 33,
+                                                     .row = 12,
+                                                     .col = 31,
+                                                     .title = " Extract Files ",
+                                                     .title_col = 10,
+                                                     .help = "EXT_ORD"},
+                                          .items = {{2, 3, "N: Alphabetical by Name", " -en"},
+                                                    {4, 3, "S: Size", " -es"},
+                                                    {6, 3, "P: Percentage Ratio", " -ep"},
+                                                    {8, 3, "E: Alphabetical by Extension", " -ee"},
+                                                    {10, 3, "D: Date", " -ed"},
+                                                    {12, 3, "C: CRC Value", " -ec"}}};
     dlg::run(p, dialog);
 }
 

@@ -30,7 +30,13 @@ void EXCL_FILES(frame::Program& p) {
         split_lines(o.EXCLUDE_SWITCH.clip(), m.EXCLUDE_LINE1, m.EXCLUDE_LINE2);
     };
     dialog::run(p, {.entry = 24,
-                    .window = {5, 55, 14, 14, " Exclude Files ", 21, "EXCLUDE"},
+                    .window = {.rows = 5,
+                               .cols = 55,
+                               .row = 14,
+                               .col = 14,
+                               .title = " Exclude Files ",
+                               .title_col = 21,
+                               .help = "EXCLUDE"},
                     .fields = {dialog::entry(2, 3, m.EXCLUDE_LINE1.ref(), "EXCLUDE"),
                                dialog::entry(3, 3, m.EXCLUDE_LINE2.ref(), "EXCLUDE")},
                     .keys = {{pc::key::F3, browse_f3}},

@@ -41,7 +41,7 @@ void FILE_NME(frame::Program& p) {
         }
     };
     dialog::run(p, {.entry = o.OPT_NO_FILES,
-                    .window = {5, 55, 14, 14, {}, 0, "FL_NM"},
+                    .window = {.rows = 5, .cols = 55, .row = 14, .col = 14, .help = "FL_NM"},
                     .fields = {ui::TextField{1, 18, dialog::COLOUR, 21, m.FILE_TITLE.ref()},
                                dialog::entry(2, 3, m.FILE_LINE1.ref(), "FL_NM"),
                                dialog::entry(3, 3, m.FILE_LINE2.ref(), "FL_NM")},

@@ -12,7 +12,13 @@ void ENC_FILE(frame::Program& p) {
     ui::Entry field = dialog::entry(2, 3, password.ref(), "PASS");
     field.hidden = true;
     dialog::run(p, {.entry = n,
-                    .window = {4, 45, 15, 19, " Password ", 18, "PASS"},
+                    .window = {.rows = 4,
+                               .cols = 45,
+                               .row = 15,
+                               .col = 19,
+                               .title = " Password ",
+                               .title_col = 18,
+                               .help = "PASS"},
                     .fields = {field},
                     .complete = [&] { p.opt.entry(n).FRAGMENT = qix::cat(" -s", password); }});
     password.clear();

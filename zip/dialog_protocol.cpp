@@ -90,7 +90,7 @@ struct Marks {
         int next = 0;
         for (const auto& g : d.groups) {
             auto& row = index.emplace_back();
-            for (const auto& it : g.items) row.push_back(it.mark ? ++next : 0);
+            for (const auto& it : g.items) row.push_back(it.flags & MARK_CELL ? ++next : 0);
         }
     }
 };
@@ -131,21 +131,15 @@ void apply(frame::OptionEntry& e, const Group& g, const std::vector<int>& marks_
 } // namespace
 
 ui::ScreenDef window_def(const Window& w, std::vector<ui::Element> contents) {
-    ui::ScreenDef d;
-    d.kind = ui::Kind::Window;
-    d.colour = COLOUR;
-    d.rows = w.rows;
-    d.cols = w.cols;
-    d.row = w.row;
-    d.col = w.col;
-    d.help = std::string(w.help);
-    // The size holds the shadow: the frame is one row and one column smaller.
-    const int rows = w.rows - 1, cols = w.cols - 1;
-    d.elements.push_back(ui::Fill{1, 1, rows, cols, COLOUR});
-    ui::append(d.elements, ui::frame_box(1, 1, rows, cols, COLOUR, w.title, w.title_col));
-    ui::append(d.elements, ui::shadow(1, 1, rows, cols, ui::cp::FULL_BLOCK));
-    ui::append(d.elements, std::move(contents));
-    return d;
+    return ui::framed_window({.rows = w.rows,
+                              .cols = w.cols,
+                              .colour = COLOUR,
+                              .title = w.title,
+                              .title_col = w.title_col,
+                              .help = w.help,
+                              .row = w.row,
+                              .col = w.col},
+                             std::move(contents));
 }
 
 std::vector<ui::Element> press_ctrl_enter(int row, int col) {
@@ -217,7 +211,8 @@ void run(frame::Program& p, const MultiChoice& d, const MarkCells& marks) {
         if (f < 2 || c == 0) return std::nullopt;
         const auto g = static_cast<std::size_t>(f - 2);
         apply(e, d.groups[g], index.index[g], c - 1, marks);
-        if (d.groups[g].items[static_cast<std::size_t>(c - 1)].finish) return End::Completed;
+        if (d.groups[g].items[static_cast<std::size_t>(c - 1)].flags & FINISHES)
+            return End::Completed;
         p.ui.SHOW_FIELDS();
         // On to the next group; the last one keeps the bar for more letters.
         p.ui.SELECT_FIELD(std::min(f + 1, p.ui.FIELD_COUNT()));

@@ -13,12 +13,14 @@
 //
 //   * run(p, SingleChoice): one menu; an item sets FRAGMENT to its switch and completes;
 //     Ctrl-Enter does nothing.
-//         run(p, {entry, {rows, cols, row, col, " Title ", title_col, "TOPIC"},
-//                 {{2, 3, "C: Continuous Display", " -c"}, ...}});
+//         run(p, {.entry = 3,
+//                 .window = {.rows = 5, .cols = 29, .title = " Title ", .title_col = 5,
+//                            .help = "TOPIC"},
+//                 .items = {{2, 3, "C: Continuous Display", " -c"}, ...}});
 //   * run(p, MultiChoice, marks): several menus (groups) whose items build FRAGMENT by their
 //     Rule and keep their marks in `marks`: one one-character text of the dialog's memory per
 //     item that has a mark cell, in table order (the cell is two columns left of the item).
-//     Ctrl-Enter completes, an item with `finish` completes at once. `labels` are painted
+//     Ctrl-Enter completes, an item with FINISHES completes at once. `labels` are painted
 //     texts (press_ctrl_enter() gives the legend).
 //   * run(p, EntryDialog): entry fields between two placeholders; Enter on the last one or
 //     Ctrl-Enter completes; own keys (F2, F3, Home ...) act and input goes on.
@@ -93,9 +95,10 @@ struct Item {
     std::string_view text;
     std::string_view value; // the switch (Base) or the letter
     Rule rule;
-    bool mark = false;   // has a mark cell (row, col - 2)
-    bool finish = false; // completes the dialog after its rule
+    int flags = 0; // MARK_CELL, FINISHES
 };
+constexpr int MARK_CELL = 1; // the item has a mark cell (row, col - 2)
+constexpr int FINISHES = 2;  // choosing it completes the dialog after its rule
 
 struct Group {
     std::vector<Item> items;

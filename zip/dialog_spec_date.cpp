@@ -33,7 +33,11 @@ void SPEC_DATE(frame::Program& p) {
     ui::Entry field = dialog::entry(2, 7, date.ref(), "SPDT");
     field.picture = ui::Picture::Date;
     dialog::run(p, {.entry = 20,
-                    .window = {4, 21, 0, 0, " Specified Date ", 3, "SPDT"},
+                    .window = {.rows = 4,
+                               .cols = 21,
+                               .title = " Specified Date ",
+                               .title_col = 3,
+                               .help = "SPDT"},
                     .fields = {field},
                     .keys = {{pc::key::HOME, [&] { date = today(); }}},
                     .complete = [&] {

@@ -7,7 +7,11 @@ namespace zip {
 void TEMP_PATH(frame::Program& p) {
     auto& path = p.zipdlg.TEMP_PATH_TEXT;
     dialog::run(p, {.entry = 4,
-                    .window = {4, 45, 0, 0, " Temporary File Path ", 13, "TEMPP"},
+                    .window = {.rows = 4,
+                               .cols = 45,
+                               .title = " Temporary File Path ",
+                               .title_col = 13,
+                               .help = "TEMPP"},
                     .fields = {dialog::entry(2, 3, path.ref(), "TEMPP")},
                     .complete = [&] { p.opt.entry(4).FRAGMENT = qix::cat(" -b", path); }});
 }

@@ -19,7 +19,13 @@ void ZIP_NME(frame::Program& p) {
         o.ZIP_NAME = o.PICKED_FILES.clip();
     };
     dialog::run(p, {.entry = o.OPT_NO_ZIPNAME,
-                    .window = {4, 45, 16, 19, " Zip File Name ", 16, "ZNAME"},
+                    .window = {.rows = 4,
+                               .cols = 45,
+                               .row = 16,
+                               .col = 19,
+                               .title = " Zip File Name ",
+                               .title_col = 16,
+                               .help = "ZNAME"},
                     .fields = {dialog::entry(2, 3, o.ZIP_NAME.ref(), "ZNAME")},
                     .keys = {{pc::key::F2, clear_f2, 2}, {pc::key::F3, browse_f3}},
                     .switch_off = clear_f2,

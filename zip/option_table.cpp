@@ -19,8 +19,18 @@ struct SideRules {
     bool authenticity; // only the zip program verifies authenticity
 };
 
-constexpr SideRules ZIP_RULES{26, 19, 11, 0, "PKZIP", true};
-constexpr SideRules UNZIP_RULES{17, 14, 8, 1, "PKUNZIP", false};
+constexpr SideRules ZIP_RULES{.entries = 26,
+                              .password_entry = 19,
+                              .mask_entry = 11,
+                              .unzip_side = 0,
+                              .program = "PKZIP",
+                              .authenticity = true};
+constexpr SideRules UNZIP_RULES{.entries = 17,
+                                .password_entry = 14,
+                                .mask_entry = 8,
+                                .unzip_side = 1,
+                                .program = "PKUNZIP",
+                                .authenticity = false};
 
 constexpr std::string_view BASE_SWITCH = " -^";
 constexpr std::string_view AUTH_ON = " -!";

@@ -18,17 +18,16 @@ constexpr int MIN_WIDTH = 36;
 
 // A framed, shadowed box of rows x cols centred on the screen, with a title.
 ScreenDef centred_box(int rows, int cols, std::string_view title) {
-    ScreenDef def;
-    def.rows = rows + 1;
-    def.cols = cols + 1;
-    def.centred = true;
-    def.elements.push_back(Fill{2, 2, rows - 2, cols - 2, HELP_COLOUR});
     const std::string t = " " + std::string(title.substr(0, std::max(cols - 4, 0))) + " ";
-    append(def.elements,
-           frame_box(1, 1, rows, cols, HELP_COLOUR, t,
-                     1 + (cols - static_cast<int>(t.size())) / 2 + 1, true, HELP_TITLE_COLOUR));
-    append(def.elements, shadow(1, 1, rows, cols, cp::DARK_SHADE));
-    return def;
+    return framed_window({.rows = rows + 1,
+                          .cols = cols + 1,
+                          .colour = HELP_COLOUR,
+                          .title = t,
+                          .title_col = 1 + (cols - static_cast<int>(t.size())) / 2 + 1,
+                          .title_colour = HELP_TITLE_COLOUR,
+                          .centred = true,
+                          .shadow = cp::DARK_SHADE},
+                         {});
 }
 
 } // namespace

@@ -68,4 +68,40 @@ inline void append(std::vector<Element>& a, std::vector<Element> b) {
     a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
 }
 
+// A window in the system's look: the interior in its colour, the frame with its title in the
+// top border, and a shadow on the right and below. The size holds the shadow, so the frame is
+// one row and one column smaller.
+//     ui::framed_window({.rows = 4, .cols = 28, .colour = ui::colour::WINDOW,
+//                        .help = "JUMP", .centred = true},
+//                       {ui::Paint{2, 3, ui::colour::WINDOW, "Jump to..."}, ...});
+struct FramedWindow {
+    int rows, cols;
+    int colour;
+    std::string_view title = {};
+    int title_col = 0;
+    int title_colour = UNDER; // UNDER: the frame's
+    std::string_view help = {};
+    int row = 0, col = 0; // 0: beside the field last worked (placement.h)
+    bool centred = false;
+    char shadow = cp::FULL_BLOCK;
+};
+
+inline ScreenDef framed_window(const FramedWindow& w, std::vector<Element> contents) {
+    ScreenDef d{.kind = Kind::Window,
+                .colour = w.colour,
+                .rows = w.rows,
+                .cols = w.cols,
+                .row = w.row,
+                .col = w.col,
+                .centred = w.centred,
+                .help = std::string(w.help)};
+    const int rows = w.rows - 1, cols = w.cols - 1;
+    d.elements.push_back(Fill{1, 1, rows, cols, w.colour});
+    append(d.elements,
+           frame_box(1, 1, rows, cols, w.colour, w.title, w.title_col, true, w.title_colour));
+    append(d.elements, shadow(1, 1, rows, cols, w.shadow));
+    append(d.elements, std::move(contents));
+    return d;
+}
+
 } // namespace ui

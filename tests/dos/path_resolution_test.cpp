@@ -143,8 +143,10 @@ TEST(FreeSpace, TrueBytesOrMinusOne) {
     ASSERT_EQ(statvfs(f.tree.path("c").c_str(), &vfs), 0);
     const std::int64_t free_bytes = static_cast<std::int64_t>(vfs.f_bavail) * vfs.f_frsize;
     EXPECT_NEAR(static_cast<double>(f.fs->free_space(0)), static_cast<double>(free_bytes), 1e8);
-    EXPECT_EQ(f.fs->free_space(0), f.fs->free_space(3)); // C:
-    EXPECT_EQ(f.fs->free_space(1), -1);                  // A: is not mapped
+    // Other programs write to the same disk meanwhile: near, not equal.
+    EXPECT_NEAR(static_cast<double>(f.fs->free_space(3)), static_cast<double>(free_bytes),
+                1e8);                   // C:
+    EXPECT_EQ(f.fs->free_space(1), -1); // A: is not mapped
     EXPECT_EQ(f.fs->free_space(26), -1);
 }
 

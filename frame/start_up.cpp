@@ -4,6 +4,7 @@
 #include "convert/converts.h"
 #include "frame/command_tail.h"
 #include "frame/main_screens.h"
+#include "lister/listit.h"
 #include "os/services.h"
 #include "settings/record/settings_file.h"
 #include "settings/setup.h"
@@ -36,8 +37,10 @@ void INIT(Program& p) {
     p.zipdlg = {};
     p.unzipdlg = {};
     p.browser = {};
+    p.lister = {};
     p.DIRECT = browser::DIRECT;
     p.CONVERTS = convert::CONVERTS;
+    p.LISTIT = lister::LISTIT;
     PRODX(p);
 }
 

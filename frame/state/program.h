@@ -7,6 +7,7 @@
 #include "frame/state/browser_memory.h"
 #include "frame/state/convert_memory.h"
 #include "frame/state/list_files.h"
+#include "frame/state/lister_memory.h"
 #include "frame/state/option_state.h"
 #include "frame/state/unzip_dialog_memory.h"
 #include "frame/state/zip_dialog_memory.h"
@@ -56,6 +57,8 @@ struct Program {
 
     // The file browser's memory between its calls.
     BrowserMemory browser;
+    // The archive lister's.
+    ListerMemory lister;
 
     // The converter and the browser's conversions.
     ConvertMemory convert;

@@ -1,0 +1,16 @@
+// R and V: a member tried out. It is extracted into the temporary directory with PKUNZIP, run
+// there with the parameters typed (R) or shown with the viewer (V), and its copy deleted
+// again. A member whose name would change what a command line does is refused with the
+// message window, and a file that was in the temporary directory before is never deleted.
+#pragma once
+
+#include "frame/state/program.h"
+#include "frame/ui/list_view.h"
+#include "lister/listing.h"
+
+namespace lister {
+
+void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list);
+void VIEW_MEMBER(frame::Program& p, Listing& l);
+
+} // namespace lister

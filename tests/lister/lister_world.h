@@ -1,6 +1,7 @@
 // What the lister's screen tests share: drive C: on a temporary tree with C:\WORK current and
-// the temporary directory C:\TMP\, drive D: holding the real archiver programs, a scripted
-// keyboard, and the screen as the user saw it before each key.
+// the temporary directory C:\TMP\, drive D: holding the real archiver programs and E: the
+// stand-ins that write down their command tail, a scripted keyboard, and the screen as the
+// user saw it before each key.
 #pragma once
 
 #include "archivers/common/spawn.h"
@@ -31,9 +32,10 @@ struct ListerTest : ::testing::Test {
     std::string work = tree.dir("WORK");
     std::string tmp = tree.dir("TMP");
     ziptest::SeeingConsole console;
-    dos::FileSystem fs{
-        dos::DriveTable{{'C', tree.root()}, {'D', std::string(QIX_BINARY_DIR) + "/archivers"}},
-        work};
+    dos::FileSystem fs{dos::DriveTable{{'C', tree.root()},
+                                       {'D', std::string(QIX_BINARY_DIR) + "/archivers"},
+                                       {'E', std::string(QIX_BINARY_DIR) + "/tests/fixtures/dos"}},
+                       work};
     frame::Program p{console, fs};
 
     ListerTest() {

@@ -1,0 +1,98 @@
+#include "pc/key_codes.h"
+#include "tests/lister/lister_world.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace listertest;
+using namespace pc::key;
+
+struct TryTest : ListerTest {
+    // Members made by Info-ZIP's zip, so that "run" keeps its execute permission.
+    void zip_of(const std::vector<std::pair<std::string, std::string>>& files) {
+        std::vector<std::string> argv{"zip", "-q", "-X", "-D", "ARC.ZIP"};
+        for (const auto& [name, bytes] : files) {
+            tree.file("SRC/" + name, bytes);
+            ::chmod(tree.path("SRC/" + name).c_str(), 0755);
+            argv.push_back(name);
+        }
+        archivers::Run r(argv);
+        r.cwd = tree.path("SRC");
+        ASSERT_EQ(archivers::run(r).status, 0);
+        tree.file("WORK/ARC.ZIP", tree.read("SRC/ARC.ZIP"));
+    }
+    std::string script(const std::string& body) { return "#!/bin/sh\n" + body + "\n"; }
+    bool message_shown(const pc::TextScreen& s, std::string_view message) const {
+        for (int r = 1; r <= 25; ++r)
+            if (text(s, r, 1, 80).find(message) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// R with two members tagged and the bar on a third: all three are extracted, the one under
+// the bar runs among them with the parameters, and then all three copies go.
+TEST_F(TryTest, RunExtractsTheTaggedAndTheHighlightedAndDeletesThemAfter) {
+    const std::string seen = tree.path("seen.txt");
+    zip_of({{"a.txt", "A"},
+            {"b.txt", "B"},
+            {"run", script("ls > " + seen + "; echo \"$@\" >> " + seen)}});
+    console.keys({' ', ' ', 'R'});
+    console.type("one two");
+    console.keys({ENTER, ESC});
+    p.opt.PICKED_FILES = "ARC.ZIP";
+    lister::LISTIT(p);
+    EXPECT_EQ(tree.read("seen.txt"), "a.txt\nb.txt\nrun\none two\n");
+    for (const char* name : {"TMP/a.txt", "TMP/b.txt", "TMP/run"}) EXPECT_FALSE(tree.exists(name));
+    const pc::TextScreen& after = last_screen();
+    EXPECT_EQ(text(after, TOTALS, 40, 3), "  0");
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(text(after, list_row(r), 4, 1), " ");
+    EXPECT_EQ(fs.current_dir(), "C:\\WORK") << "the directory it started in";
+    EXPECT_EQ(p.lister.RUN_PARAMETERS, "one two") << "kept for the next R";
+}
+
+// A file of the member's name that was in the temporary directory before is not PKUNZIP's
+// copy, and stays; the command names every member to extract.
+TEST_F(TryTest, AFileThatWasThereBeforeIsNotDeleted) {
+    const std::string log = tree.path("fixture.log");
+    ::setenv("QIX_FIXTURE_LOG", log.c_str(), 1);
+    p.cfg.ZPTH = "E:\\";
+    archive_of({"a.txt", "b.txt", "c.txt"});
+    tree.file("TMP/a.txt", "the user's");
+    EXPECT_TRUE(list({' ', 'R', ENTER, ESC}));
+    ::unsetenv("QIX_FIXTURE_LOG");
+    EXPECT_NE(tree.read("fixture.log").find("TAIL=[ ARC.ZIP C:\\TMP\\ a.txt b.txt]"),
+              std::string::npos)
+        << tree.read("fixture.log");
+    EXPECT_EQ(tree.read("TMP/a.txt"), "the user's");
+}
+
+TEST_F(TryTest, NamesThatWouldChangeTheCommandAreNeverRun) {
+    const std::string log = tree.path("fixture.log");
+    ::setenv("QIX_FIXTURE_LOG", log.c_str(), 1);
+    p.cfg.ZPTH = "E:\\";
+    for (const std::string name : {"a|b", "x>y", "my file", "-d", "@list", "*.txt", "dir/"}) {
+        archive_of({name});
+        for (const int key : {'R', 'V'}) {
+            EXPECT_TRUE(list({key, 'x', ESC})) << name;
+            EXPECT_TRUE(message_shown(before(1), "This name cannot go on a command line")) << name;
+        }
+    }
+    ::unsetenv("QIX_FIXTURE_LOG");
+    EXPECT_FALSE(tree.exists("fixture.log")) << "nothing ran";
+}
+
+TEST_F(TryTest, ViewShowsTheExtractedCopyAndDeletesIt) {
+    const std::string viewed = tree.path("viewed.txt");
+    tree.file("BIN/VIEW", script("cat \"$1\" > " + viewed));
+    ::chmod(tree.path("BIN/VIEW").c_str(), 0755);
+    p.cfg.VIEWER = "C:\\BIN\\VIEW";
+    zip_of({{"notes.txt", "remember"}, {"LongName.text", "long"}});
+    EXPECT_TRUE(list({'V', DOWN, 'v', ESC}));
+    EXPECT_EQ(tree.read("viewed.txt"), "long");
+    EXPECT_FALSE(tree.exists("TMP/notes.txt"));
+    EXPECT_FALSE(tree.exists("TMP/LongName.text"));
+}
+
+} // namespace

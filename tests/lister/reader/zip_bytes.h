@@ -14,6 +14,16 @@ inline std::string le(std::uint64_t value, int width) {
     return out;
 }
 
+// The CRC-32 of stored data, so that an unpacker takes the member as whole.
+inline std::uint32_t crc32(const std::string& data) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : data) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
 struct Local {
     std::uint16_t flags = 0;
     std::uint16_t method = 0;
@@ -30,8 +40,8 @@ struct Local {
 
 inline std::string local_record(const Local& m) {
     return "PK\x03\x04" + le(20, 2) + le(m.flags, 2) + le(m.method, 2) + le(m.time, 2) +
-           le(m.date, 2) + le(0, 4) + le(m.packed, 4) + le(m.unpacked, 4) + le(m.name.size(), 2) +
-           le(m.extra.size(), 2) + m.name + m.extra + m.data + m.descriptor;
+           le(m.date, 2) + le(crc32(m.data), 4) + le(m.packed, 4) + le(m.unpacked, 4) +
+           le(m.name.size(), 2) + le(m.extra.size(), 2) + m.name + m.extra + m.data + m.descriptor;
 }
 
 // Local records, then a central directory with the real sizes, then the end record.
@@ -39,7 +49,7 @@ inline std::string zip_archive(const std::vector<Local>& members) {
     std::string locals, central;
     for (const Local& m : members) {
         central += "PK\x01\x02" + le(20, 2) + le(20, 2) + le(m.flags, 2) + le(m.method, 2) +
-                   le(m.time, 2) + le(m.date, 2) + le(0, 4) + le(m.data.size(), 4) +
+                   le(m.time, 2) + le(m.date, 2) + le(crc32(m.data), 4) + le(m.data.size(), 4) +
                    le(m.real_unpacked, 4) + le(m.name.size(), 2) + le(0, 2) + le(0, 2) + le(0, 2) +
                    le(0, 2) + le(0, 4) + le(locals.size(), 4) + m.name;
         locals += local_record(m);

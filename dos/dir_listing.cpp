@@ -8,10 +8,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dos {
 namespace {
+
+// Stretches of names shorter than this are not worth a thread of their own.
+constexpr std::size_t stretch_per_thread = 2048;
+constexpr std::size_t max_threads = 4;
+
+std::size_t cores() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // A link or an entry of unknown kind may be a directory; only a stat tells.
 bool may_be_directory(std::uint8_t kind) {
@@ -26,14 +35,14 @@ bool on_read_only_fs(const std::string& host_dir) {
 }
 
 bool FileSystem::Impl::facts_of(const char* host, std::string_view host_name, bool read_only_fs,
-                                EntryFacts& out, int at) const {
+                                EntryFacts& out, StampCache& stamps, int at) const {
     struct stat st {};
     const bool found =
         fstatat(at, host, &st, 0) == 0 || fstatat(at, host, &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!found) return false;
     const bool dangling = S_ISLNK(st.st_mode); // a link to nothing cannot be opened
     out.attr = dangling ? attr::SYSTEM : dos_attributes(host_name, st, writer, read_only_fs);
-    const DosStamp stamp = dos_stamp(st.st_mtime);
+    const DosStamp stamp = stamps(st.st_mtime);
     out.time = stamp.time;
     out.date = stamp.date;
     out.size = S_ISREG(st.st_mode) ? static_cast<std::uint32_t>(std::min<std::uint64_t>(
@@ -46,7 +55,8 @@ bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
                                 std::string host_name, bool read_only_fs, DirEntry& out,
                                 int at) const {
     EntryFacts facts;
-    if (!facts_of(host.c_str(), host_name, read_only_fs, facts, at)) return false;
+    StampCache stamps;
+    if (!facts_of(host.c_str(), host_name, read_only_fs, facts, stamps, at)) return false;
     out.attr = facts.attr;
     out.time = facts.time;
     out.date = facts.date;
@@ -56,22 +66,49 @@ bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
     return true;
 }
 
+std::vector<FileSystem::Impl::Looked>
+FileSystem::Impl::facts_in(const std::string& host_dir,
+                           const std::vector<std::string_view>& names) const {
+    std::vector<Looked> out(names.size());
+    const int dir = ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return out;
+    const bool read_only = on_read_only_fs(host_dir);
+    // Each stat is a round trip into the kernel, which answers several side by side: a large
+    // directory is looked at by a few threads, each over its own stretch of the names.
+    const std::size_t threads = std::clamp<std::size_t>(names.size() / stretch_per_thread, 1,
+                                                        std::min(max_threads, cores()));
+    const auto look = [&](std::size_t part) {
+        StampCache stamps;
+        const std::size_t from = names.size() * part / threads;
+        const std::size_t to = names.size() * (part + 1) / threads;
+        for (std::size_t i = from; i < to; ++i)
+            out[i].there =
+                facts_of(names[i].data(), names[i], read_only, out[i].facts, stamps, dir);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t part = 1; part < threads; ++part) helpers.emplace_back(look, part);
+        look(0);
+    }
+    ::close(dir);
+    return out;
+}
+
 void FileSystem::Impl::find_entries(Search& s, const std::string& host_dir,
                                     const NamePattern& pattern, std::uint8_t mask,
                                     std::size_t begin, std::size_t end) {
-    const bool read_only = on_read_only_fs(host_dir);
     constexpr std::uint8_t shown_kinds = attr::HIDDEN | attr::SYSTEM | attr::DIRECTORY;
+    std::vector<std::uint32_t> positions;
+    std::vector<std::string_view> hosts;
     for (std::size_t at = begin; at < end; ++at) {
         if (!pattern.matches(s.dos_at(at))) continue;
-        const std::string_view host = s.host_at(at);
-        path_buffer.assign(host_dir);
-        path_buffer += '/';
-        path_buffer += host;
-        EntryFacts facts;
-        if (!facts_of(path_buffer.c_str(), host, read_only, facts)) continue;
-        if (facts.attr & shown_kinds & ~mask) continue;
-        s.found.push_back({static_cast<std::uint32_t>(at), facts});
+        positions.push_back(static_cast<std::uint32_t>(at));
+        hosts.push_back(s.host_at(at));
     }
+    const std::vector<Looked> looked = facts_in(host_dir, hosts);
+    for (std::size_t i = 0; i < looked.size(); ++i)
+        if (looked[i].there && !(looked[i].facts.attr & shown_kinds & ~mask))
+            s.found.push_back({positions[i], looked[i].facts});
 }
 
 bool FileSystem::exists(std::string_view path) {
@@ -117,48 +154,51 @@ FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirecto
         return std::nullopt;
     }
     const bool all = pattern.empty();
-    const NamePattern wanted(pattern);
+    const NamePattern spec(pattern);
     const auto& names = listing->names();
     // The positions of the names asked for, an exact name found through the indexes.
     std::vector<std::size_t> taken;
     if (!all && pattern.find_first_of("*?") == std::string_view::npos) {
         taken = listing->find_host_without_case(pattern);
-        if (wanted.exact_name())
-            if (const std::size_t at = listing->find_dos(*wanted.exact_name());
-                at != DirNames::none)
+        if (spec.exact_name())
+            if (const std::size_t at = listing->find_dos(*spec.exact_name()); at != DirNames::none)
                 taken.push_back(at);
         std::sort(taken.begin(), taken.end());
         taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
     } else if (!all) {
         for (std::size_t i = 0; i < names.size(); ++i)
-            if (wanted.matches(names[i].dos)) taken.push_back(i);
+            if (spec.matches(names[i].dos)) taken.push_back(i);
     }
-    const bool read_only = on_read_only_fs(host);
-    std::vector<DirEntry> out;
-    auto take = [&](std::string_view dos, std::string_view host_name, bool only_directory) {
-        impl_->path_buffer.assign(host);
-        impl_->path_buffer += '/';
-        impl_->path_buffer += host_name;
-        EntryFacts facts;
-        if (!impl_->facts_of(impl_->path_buffer.c_str(), host_name, read_only, facts)) return;
-        if (only_directory && !(facts.attr & attr::DIRECTORY)) return;
-        out.push_back({std::string(dos), std::string(host_name), facts.attr, facts.time, facts.date,
-                       facts.size});
+    // The entries to look at, in host-name order: with subdirectories, those that may be
+    // directories are kept only if they are.
+    struct Wanted {
+        std::string_view dos, host;
+        bool only_directory;
     };
-    if (all && !r.parts.empty()) {
-        take(".", ".", false);
-        take("..", "..", false);
-    }
+    std::vector<Wanted> wanted;
+    if (all && !r.parts.empty())
+        wanted.insert(wanted.end(), {{".", ".", false}, {"..", "..", false}});
     if (all || subdirectories) {
-        // In host-name order, the directories among the names asked for.
         std::size_t next = 0;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const bool named = all || (next < taken.size() && taken[next] == i);
             if (named && !all) ++next;
-            if (named || may_be_directory(names[i].kind)) take(names[i].dos, names[i].host, !named);
+            if (named || may_be_directory(names[i].kind))
+                wanted.push_back({names[i].dos, names[i].host, !named});
         }
     } else {
-        for (const std::size_t i : taken) take(names[i].dos, names[i].host, false);
+        for (const std::size_t i : taken) wanted.push_back({names[i].dos, names[i].host, false});
+    }
+    std::vector<std::string_view> hosts;
+    hosts.reserve(wanted.size());
+    for (const Wanted& w : wanted) hosts.push_back(w.host);
+    const std::vector<Impl::Looked> looked = impl_->facts_in(host, hosts);
+    std::vector<DirEntry> out;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const EntryFacts& f = looked[i].facts;
+        if (!looked[i].there || (wanted[i].only_directory && !(f.attr & attr::DIRECTORY))) continue;
+        out.push_back({std::string(wanted[i].dos), std::string(wanted[i].host), f.attr, f.time,
+                       f.date, f.size});
     }
     error_ = err::NONE;
     return out;

@@ -50,6 +50,32 @@ std::size_t probe(const std::vector<std::uint32_t>& slots, std::uint64_t hash, H
     return DirNames::none;
 }
 
+// The first eight bytes of a name as one number that sorts as the bytes do.
+std::uint64_t prefix_of(const char* name, std::uint32_t len) {
+    std::uint64_t key = 0;
+    for (std::uint32_t i = 0; i < 8; ++i)
+        key = key << 8 | (i < len ? static_cast<unsigned char>(name[i]) : 0);
+    return key;
+}
+
+// Byte order of the host names; most are told apart by their first eight bytes, compared as
+// one number.
+void sort_by_name(std::vector<HostListing::Item>& items, const char* text) {
+    struct Keyed {
+        std::uint64_t prefix;
+        HostListing::Item item;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (const auto& item : items) keyed.push_back({prefix_of(text + item.at, item.len), item});
+    std::sort(keyed.begin(), keyed.end(), [text](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return std::string_view(text + a.item.at, a.item.len) <
+               std::string_view(text + b.item.at, b.item.len);
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].item;
+}
+
 HostListing listing_of(const std::vector<std::string>& host_names) {
     HostListing listing;
     for (const auto& name : host_names) listing.add(name, 0);
@@ -62,6 +88,7 @@ void HostListing::add(std::string_view name, std::uint8_t kind) {
     items.push_back(
         {static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(name.size()), kind});
     text.insert(text.end(), name.begin(), name.end());
+    text.push_back('\0');
 }
 
 DirNames::DirNames(const std::vector<std::string>& host_names, const DirNames* previous)
@@ -71,8 +98,7 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
     const auto host = [&](const HostListing::Item& item) {
         return std::string_view(text_.data() + item.at, item.len);
     };
-    std::sort(listing.items.begin(), listing.items.end(),
-              [&](const auto& a, const auto& b) { return host(a) < host(b); });
+    sort_by_name(listing.items, text_.data());
     names_.resize(listing.items.size());
     by_host_ = empty_slots(names_.size());
     by_dos_ = empty_slots(names_.size());

@@ -11,8 +11,8 @@
 
 namespace dos {
 
-// A directory's host names as read, with the kind of each (the d_type the host gave, which
-// may be "unknown").
+// A directory's host names as read, each ended by a zero byte so that it can be handed to the
+// host as it lies, with the kind of each (the d_type the host gave, which may be "unknown").
 struct HostListing {
     struct Item {
         std::uint32_t at;

@@ -41,12 +41,39 @@ std::uint8_t dos_attributes(std::string_view host_name, const struct stat& st, c
     return a;
 }
 
-DosStamp dos_stamp(std::time_t mtime) {
-    std::tm t{};
-    if (!localtime_r(&mtime, &t) || t.tm_year < 80) return {0, (1 << 5) | 1};
+namespace {
+
+DosStamp stamp_of(const std::tm& t) {
+    if (t.tm_year < 80) return {0, (1 << 5) | 1};
     if (t.tm_year > 207) return {(23 << 11) | (59 << 5) | 29, (127 << 9) | (12 << 5) | 31};
     return {static_cast<std::uint16_t>(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2),
             static_cast<std::uint16_t>((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday)};
+}
+
+constexpr std::time_t quarter_hour = 900;
+
+} // namespace
+
+DosStamp dos_stamp(std::time_t mtime) {
+    std::tm t{};
+    if (!localtime_r(&mtime, &t)) return {0, (1 << 5) | 1};
+    return stamp_of(t);
+}
+
+DosStamp StampCache::operator()(std::time_t mtime) {
+    const std::time_t block = mtime >= 0 ? mtime / quarter_hour : -1;
+    if (block < 0) return dos_stamp(mtime);
+    if (block != block_) {
+        block_ = block;
+        const std::time_t start = block * quarter_hour;
+        usable_ = localtime_r(&start, &local_) && local_.tm_sec == 0 && local_.tm_min % 15 == 0;
+    }
+    if (!usable_) return dos_stamp(mtime);
+    std::tm t = local_;
+    const auto into = static_cast<int>(mtime - block * quarter_hour);
+    t.tm_min += into / 60;
+    t.tm_sec = into % 60;
+    return stamp_of(t);
 }
 
 } // namespace dos

@@ -28,4 +28,16 @@ struct DosStamp {
 // Local time, held to the range the words can carry (1-1-1980 to 31-12-2107).
 DosStamp dos_stamp(std::time_t mtime);
 
+// dos_stamp for the many times of one directory: the local time is worked out once per
+// quarter hour, since time zones move their offsets only at quarter hours.
+class StampCache {
+  public:
+    DosStamp operator()(std::time_t mtime);
+
+  private:
+    std::time_t block_ = -1;
+    std::tm local_{};
+    bool usable_ = false;
+};
+
 } // namespace dos

@@ -3,16 +3,23 @@
 #include "dos/host_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dos {
 namespace {
 
 constexpr std::string_view punctuation = "!#$%&'()-@^_`{}~";
 
+constexpr std::array<bool, 256> allowed_table = [] {
+    std::array<bool, 256> t{};
+    for (int u = 0; u < 256; ++u)
+        t[u] = (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 0x80 ||
+               punctuation.find(static_cast<char>(u)) != std::string_view::npos;
+    return t;
+}();
+
 bool allowed(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u >= 0x80 ||
-           punctuation.find(c) != std::string_view::npos;
+    return allowed_table[static_cast<unsigned char>(c)];
 }
 
 // Keeps allowed characters, drops blanks and dots, and puts "_" for any other.

@@ -34,7 +34,6 @@ struct FileSystem::Impl {
     NameCache names;
     FindTable finds;
     Writer writer = Writer::current();
-    std::string path_buffer; // host paths of entries being statted, built without allocating
 
     explicit Impl(const DriveTable& table, const std::string& host_cwd);
 
@@ -54,9 +53,17 @@ struct FileSystem::Impl {
     // taken relative to the directory `at` when one is open.
     bool entry_of(const std::string& host, std::string dos_name, std::string host_name,
                   bool read_only_fs, DirEntry& out, int at = AT_FDCWD) const;
-    // The same without the names, for a host path.
+    // The same without the names; the local time of many entries comes from `stamps`.
     bool facts_of(const char* host, std::string_view host_name, bool read_only_fs, EntryFacts& out,
-                  int at = AT_FDCWD) const;
+                  StampCache& stamps, int at = AT_FDCWD) const;
+    // The facts of these entries of a directory (names ended by a zero byte), looked up
+    // side by side in a large directory; `there` is false for one that is gone.
+    struct Looked {
+        EntryFacts facts;
+        bool there = false;
+    };
+    std::vector<Looked> facts_in(const std::string& host_dir,
+                                 const std::vector<std::string_view>& names) const;
     // The drive whose root holds a host path most closely, and the host names below it.
     std::pair<char, std::vector<std::string>> drive_for(const std::string& host) const;
     // For copy and move: the source file (no directory); the destination, where a directory

@@ -37,6 +37,10 @@ std::string convert(std::string_view utf8, bool& complete) {
     out.reserve(utf8.size());
     complete = true;
     for (std::size_t i = 0; i < utf8.size();) {
+        if (const auto c = static_cast<unsigned char>(utf8[i]); c >= 0x20 && c < 0x7F) {
+            out += utf8[i++]; // printable ASCII is the same in the code page
+            continue;
+        }
         const std::size_t at = i;
         const auto cp = decode(utf8, i);
         if (!cp) i = at + 1;

@@ -2,25 +2,17 @@
 // entries of a file spec. Only the entries asked for are statted.
 #include "dos/file_system.h"
 #include "dos/file_system_impl.h"
+#include "dos/side_by_side.h"
 
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <thread>
 #include <unistd.h>
 
 namespace dos {
 namespace {
-
-// Stretches of names shorter than this are not worth a thread of their own.
-constexpr std::size_t stretch_per_thread = 2048;
-constexpr std::size_t max_threads = 4;
-
-std::size_t cores() {
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // A link or an entry of unknown kind may be a directory; only a stat tells.
 bool may_be_directory(std::uint8_t kind) {
@@ -73,23 +65,12 @@ FileSystem::Impl::facts_in(const std::string& host_dir,
     const int dir = ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return out;
     const bool read_only = on_read_only_fs(host_dir);
-    // Each stat is a round trip into the kernel, which answers several side by side: a large
-    // directory is looked at by a few threads, each over its own stretch of the names.
-    const std::size_t threads = std::clamp<std::size_t>(names.size() / stretch_per_thread, 1,
-                                                        std::min(max_threads, cores()));
-    const auto look = [&](std::size_t part) {
+    side_by_side(names.size(), [&](std::size_t from, std::size_t to) {
         StampCache stamps;
-        const std::size_t from = names.size() * part / threads;
-        const std::size_t to = names.size() * (part + 1) / threads;
         for (std::size_t i = from; i < to; ++i)
             out[i].there =
                 facts_of(names[i].data(), names[i], read_only, out[i].facts, stamps, dir);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t part = 1; part < threads; ++part) helpers.emplace_back(look, part);
-        look(0);
-    }
+    });
     ::close(dir);
     return out;
 }

@@ -12,14 +12,17 @@ char fold(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// FNV-1a, optionally over the ASCII upper case of the text.
+// FNV-1a with a final mix, optionally over the ASCII upper case of the text.
 std::uint64_t hash_of(std::string_view s, bool folded) {
     std::uint64_t h = 14695981039346656037ull;
     for (const char c : s) {
         h ^= static_cast<unsigned char>(folded ? fold(c) : c);
         h *= 1099511628211ull;
     }
-    return h;
+    // The table takes the low bits, which the multiplications above leave poorly mixed.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    return h ^ (h >> 33);
 }
 
 bool same_folded(std::string_view a, std::string_view b) {

@@ -44,9 +44,13 @@ bool insert(Browser& b, DirList& subdirs, const FindRec& rec) {
     }
 }
 
+// The 13-character name field of the find record.
+std::string_view found_name(const FindRec& rec) {
+    return {reinterpret_cast<const char*>(rec.found.bytes.data()) + 30, 13};
+}
+
 bool skipped(frame::Program& p, const FindRec& rec) {
-    const auto& name = rec.found.bytes;
-    if (name[30] == '.' && name[31] == ' ') return true;
+    if (qix::clip(found_name(rec)) == ".") return true;
     return p.BROWSE_HIDE() == 1 &&
            (rec.found.attribute() & (dos::attr::SYSTEM | dos::attr::HIDDEN));
 }
@@ -74,7 +78,7 @@ void READ_DIR(frame::Program& p, Browser& b) {
     while (os::NEXTDIR(p.fs, rec.found) == dos::err::NONE) {
         if (skipped(p, rec)) continue;
         const bool is_dir = rec.found.attribute() & dos::attr::DIRECTORY;
-        const bool parent = is_dir && rec.found.name() == "..           ";
+        const bool parent = is_dir && qix::clip(found_name(rec)) == "..";
         rec.kind = parent ? PARENT_KIND : is_dir ? SUBDIR_KIND : "";
         if (!insert(b, subdirs, rec)) {
             p.fs.set_error(dos::err::INSUFFICIENT_MEMORY);

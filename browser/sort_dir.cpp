@@ -62,7 +62,10 @@ bool before(std::uint8_t order, const DirEntry& a, const DirEntry& b) {
 void SORT_DIR(frame::Program& p, Browser& b) {
     if (p.BROWSE_SORT() == ASK) {
         const std::uint8_t order = ask_order(p);
-        if (order == ASK) return;
+        if (order == ASK) {
+            DRAW_LIST(p, b); // in the order read, rather than a blank list
+            return;
+        }
         p.BROWSE_SORT() = order;
     }
     const std::uint8_t order = p.BROWSE_SORT();

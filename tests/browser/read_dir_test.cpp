@@ -171,6 +171,19 @@ TEST_F(BrowserTest, TheOrderIsAskedForWhenNoneIsSet) {
     EXPECT_EQ(row_text(last_screen(), 2), row("B", "XX", "1"));
 }
 
+// Esc leaves the list as read and the order unset, so the next reading asks again.
+TEST_F(BrowserTest, TheOrderWindowLeftWithEscKeepsTheReadingOrder) {
+    tree.file("WORK/B.XX", "b");
+    tree.file("WORK/a.yy", "aa");
+    p.BROWSE_SORT() = 0;
+    EXPECT_TRUE(browse({ESC, ESC, ESC}));
+    EXPECT_EQ(text(console.before_key(1), 11, 29, 23), " Directory Arrangement ")
+        << "asked again by the start's second sort";
+    EXPECT_EQ(row_text(last_screen(), 2), row("B", "XX", "1"));
+    EXPECT_EQ(row_text(last_screen(), 3), row("A", "YY", "2"));
+    EXPECT_EQ(p.BROWSE_SORT(), 0);
+}
+
 // Counters that a 16-bit or 32-bit field would wrap, in fields too narrow for their digits.
 TEST_F(BrowserTest, CountersTooWideForTheirFieldsAreShownShortened) {
     browser::Browser b;

@@ -4,10 +4,11 @@
 #include "browser/list_screen.h"
 #include "convert/rules/commands.h"
 #include "convert/rules/program_choice.h"
+#include "frame/ui/working_screen.h"
 #include "os/services.h"
 #include "os/show_err.h"
 #include "pc/key_codes.h"
-#include "zip/work_window.h"
+#include "zip/run_facility.h"
 
 #include <string>
 
@@ -27,10 +28,15 @@ void offer_erase(frame::Program& p) {
 
 } // namespace
 
+// ZIP2EXE is the one the setup names, never a program of that name in the directory shown.
 void MAKE_SFX(frame::Program& p, Browser& b) {
     if (b.highlighted().is_dir()) return;
-    zip::WORK_RUN(p, qix::cat(p.cfg.ZPTH, "ZIP2EXE", " ", file_name(b.highlighted())), nullptr,
-                  zip::Ending::NoPrompt);
+    {
+        const ui::WorkingScreen working(p.ui);
+        zip::FULL_RUN_FROM_PATH(p, qix::cat(p.cfg.ZPTH, "ZIP2EXE"),
+                                " " + file_name(b.highlighted()));
+        zip::LIGHT_RUN(p, "CLS");
+    }
     READ_DIR(p, b);
 }
 

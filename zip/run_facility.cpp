@@ -4,6 +4,7 @@
 #include "dos/command_redirect.h"
 #include "dos/host_text.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -118,7 +119,13 @@ void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string
 void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next) {
     handed_over(p, [&](dos::CommandInterpreter& i) {
         int status = p.RUN_STATUS;
-        while (const auto command = next()) status = p.RUN_STATUS = i.run(*command);
+        while (const auto command = next()) {
+            const std::string_view line(*command);
+            const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+            const std::size_t end = std::min(line.find(' ', start), line.size());
+            status = p.RUN_STATUS =
+                i.run_from_path(line.substr(start, end - start), line.substr(end));
+        }
         return status;
     });
 }

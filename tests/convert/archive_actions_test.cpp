@@ -49,6 +49,7 @@ TEST_F(ArchiveActions, QMakesASelfExtractingFileThatIsListedAndReads) {
     tree.file("SRC/a.txt", "alpha");
     archivers::Run zip({"zip", "-q", "-j", tree.path("WORK/PACK.ZIP"), tree.path("SRC/a.txt")});
     ASSERT_EQ(archivers::run(zip).status, 0);
+    tree.file("WORK/ZIP2EXE.BAT", "ECHO RAN > C:\\RAN.TXT\r\n");
     read();
     highlight("PACK.ZIP");
     browser::MAKE_SFX(p, b);
@@ -59,6 +60,7 @@ TEST_F(ArchiveActions, QMakesASelfExtractingFileThatIsListedAndReads) {
     ASSERT_EQ(lister::read_directory(fs, "PACK.EXE", dir), lister::ReadEnd::Listed);
     ASSERT_EQ(dir.members.count(), 1u);
     EXPECT_EQ(dir.members.at(1).stored, "a.txt");
+    EXPECT_FALSE(tree.exists("RAN.TXT")); // the directory's own ZIP2EXE.BAT is not run
 }
 
 TEST_F(ArchiveActions, ZOffersTheErasureOnlyAfterACheckedConversion) {

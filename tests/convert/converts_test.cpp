@@ -53,6 +53,18 @@ TEST_F(ConvertTest, ConvertsThroughTheWindowKeepingTheSubDirectory) {
     EXPECT_EQ(console.hand_overs(), 1);
 }
 
+TEST_F(ConvertTest, ProgramsOfTheConvertedDirectoryAreNeverRunInsteadOfTheTools) {
+    fixture("SAMPLE.ARC");
+    for (const char* name : {"WORK/PKUNPAK.BAT", "WORK/PKZIP.BAT"})
+        tree.file(name, "ECHO RAN > C:\\RAN.TXT\r\n");
+    p.opt.ZIP_NAME = "SAMPLE.ARC";
+    console.type("NEW");
+    console.keys({ENTER, ENTER, ENTER, 'Y', ' '});
+    convert::CONVERTS(p);
+    EXPECT_FALSE(tree.exists("RAN.TXT"));
+    EXPECT_TRUE(p.convert.CHECKED);
+}
+
 TEST_F(ConvertTest, EveryCancelEndsWithNineAndRunsNothing) {
     fixture("SAMPLE.ARC");
     fixture("SAMPLE.ARC", "ODD.XYZ");

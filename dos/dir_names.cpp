@@ -110,34 +110,34 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
         names_[i].kind = listing.items[i].kind;
         insert(by_host_, hash_of(names_[i].host, false), i);
     }
-    auto taken = [&](std::string_view dos) { return find_dos(dos) != none; };
-    auto claim = [&](std::size_t i, std::string dos) {
-        names_[i].dos = std::move(dos);
-        insert(by_dos_, hash_of(names_[i].dos, false), i);
+    // Gives name i this DOS name unless another holds it: one walk along the table both
+    // looks for the name and finds the free slot for it.
+    auto claim = [&](std::size_t i, std::string_view dos) {
+        const std::uint64_t hash = hash_of(dos, false);
+        const std::size_t mask = by_dos_.size() - 1;
+        std::size_t at = hash & mask;
+        for (; by_dos_[at] != 0; at = (at + 1) & mask)
+            if (names_[by_dos_[at] - 1].dos == dos) return false;
+        names_[i].dos = dos;
+        by_dos_[at] = static_cast<std::uint32_t>(i + 1);
+        return true;
     };
     // Kept names first, then plain names in sorted order (the first of case twins wins),
     // then aliases, each with the lowest free number of its basis.
     if (previous)
         for (std::size_t i = 0; i < names_.size(); ++i)
-            if (const std::string* kept = previous->dos_of(names_[i].host))
-                if (!taken(*kept)) claim(i, *kept);
+            if (const std::string* kept = previous->dos_of(names_[i].host)) claim(i, *kept);
     std::vector<std::size_t> need_alias;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (!names_[i].dos.empty()) continue;
-        auto plain = plain_name(names_[i].host);
-        if (plain && !taken(*plain))
-            claim(i, std::move(*plain));
-        else
-            need_alias.push_back(i);
+        const auto plain = plain_name(names_[i].host);
+        if (!plain || !claim(i, *plain)) need_alias.push_back(i);
     }
     std::unordered_map<std::string, int> next_number;
     for (const std::size_t i : need_alias) {
         const AliasBasis basis = alias_basis(names_[i].host);
         int& n = next_number[basis.base.substr(0, 6) + "." + basis.ext];
-        std::string alias;
-        do alias = alias_text(basis, ++n);
-        while (taken(alias));
-        claim(i, std::move(alias));
+        while (!claim(i, alias_text(basis, ++n))) {}
     }
 }
 

@@ -29,10 +29,14 @@ void CLEAN_UP(frame::Program& p) {
     std::vector<std::string> names;
     dos::FindRecord rec;
     if (os::SETDIR(p.fs, rec, scratch + "\\*.*") == dos::err::PATH_NOT_FOUND) return;
-    while (os::NEXTDIR(p.fs, rec) == 0) {
+    int code = dos::err::NONE;
+    while ((code = os::NEXTDIR(p.fs, rec)) == dos::err::NONE) {
         const std::string name(qix::clip(rec.name()));
         if (name != "." && name != "..") names.push_back(name);
     }
+    // A listing that fails midway says why; what it found is still deleted.
+    if (code != dos::err::NO_MORE_FILES && code != dos::err::FILE_NOT_FOUND)
+        os::SHOW_ERR(p.ui, p.fs);
     bool leftovers = false;
     for (const std::string& name : names) {
         const std::string full = scratch + "\\" + name;

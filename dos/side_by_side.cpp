@@ -1,6 +1,9 @@
 #include "dos/side_by_side.h"
 
 #include <algorithm>
+#include <csignal>
+#include <pthread.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,8 +24,22 @@ void side_by_side(std::size_t count, const std::function<void(std::size_t, std::
         work(count * part / threads, count * (part + 1) / threads);
     };
     std::vector<std::jthread> helpers;
-    for (std::size_t part = 1; part < threads; ++part) helpers.emplace_back(stretch, part);
+    std::size_t started = 1;
+    if (threads > 1) {
+        // The helpers start with every signal blocked: signals stay with the program's own
+        // thread, whose handlers expect them there.
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before);
+        try {
+            for (; started < threads; ++started) helpers.emplace_back(stretch, started);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
     stretch(0);
+    for (std::size_t part = started; part < threads; ++part) stretch(part);
 }
 
 } // namespace dos

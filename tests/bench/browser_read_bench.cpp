@@ -5,18 +5,17 @@
 #include "frame/state/program.h"
 #include "pc/headless_console.h"
 #include "pc/key_codes.h"
+#include "tests/bench/big_directory.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -28,33 +27,6 @@ constexpr int FILE_COUNT = 100000;
 constexpr int ROUNDS = 5;
 
 using Clock = std::chrono::steady_clock;
-
-std::string make_directory() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "qixbrowse.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    const std::string dir = tmpl + "/big";
-    std::filesystem::create_directory(dir);
-    char name[64];
-    for (int i = 0; i < FILE_COUNT; ++i) {
-        switch (i % 3) {
-        case 0:
-            std::snprintf(name, sizeof name, "F%07d.TXT", i);
-            break;
-        case 1:
-            std::snprintf(name, sizeof name, "Report %d final.docx", i);
-            break;
-        default:
-            std::snprintf(name, sizeof name, ".config%d", i);
-            break;
-        }
-        const int fd = ::open((dir + "/" + name).c_str(), O_CREAT | O_WRONLY, 0644);
-        if (fd < 0) std::abort();
-        ::close(fd);
-    }
-    // Listings of a directory changed moments ago are not trusted; let it settle.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    return tmpl;
-}
 
 // F3 on a fresh program: the browser opens on C:\BIG, reads, sorts and draws it, and Esc
 // leaves. A fresh file system each time, so the aliases are made from the listing.
@@ -110,7 +82,8 @@ long peak_kib(int who) {
 } // namespace
 
 int main() {
-    const std::string root = make_directory();
+    const BigDirectory big(FILE_COUNT);
+    const std::string& root = big.root();
     // ls first: a spawned child's peak counts the parent's memory until it execs.
     std::vector<double> browser_times, ls_times, find_times;
     for (int i = 0; i < ROUNDS; ++i) ls_times.push_back(ls_once(root + "/big"));
@@ -127,5 +100,4 @@ int main() {
     std::printf("ls -l:                      %8.1f ms   peak memory %ld KiB\n", l * 1000, ls_peak);
     std::printf("DOS find alone:             %8.1f ms\n", median(find_times) * 1000);
     std::printf("ratio browser / ls -l:      %8.2f\n", b / l);
-    std::filesystem::remove_all(root);
 }

@@ -1,18 +1,14 @@
 // Reading a directory of 100,000 files through find-first/find-next, with aliases and
 // attributes, beside "ls -l" on the same directory.
 #include "dos/file_system.h"
+#include "tests/bench/big_directory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -21,47 +17,8 @@ namespace {
 
 constexpr int file_count = 100000;
 
-// One directory for the whole run: a third plain 8.3 names, a third long names that need
-// aliases (sharing a few bases, so numbering is put to work), a third hidden dot-names.
-class BigDirectory {
-  public:
-    BigDirectory() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "qixbench.XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) std::abort();
-        root_ = tmpl;
-        dir_ = root_ + "/big";
-        std::filesystem::create_directory(dir_);
-        char name[64];
-        for (int i = 0; i < file_count; ++i) {
-            switch (i % 3) {
-            case 0:
-                std::snprintf(name, sizeof name, "F%07d.TXT", i);
-                break;
-            case 1:
-                std::snprintf(name, sizeof name, "Report %d final.docx", i);
-                break;
-            default:
-                std::snprintf(name, sizeof name, ".config%d", i);
-                break;
-            }
-            const int fd = ::open((dir_ + "/" + name).c_str(), O_CREAT | O_WRONLY, 0644);
-            if (fd < 0) std::abort();
-            ::close(fd);
-        }
-        // Listings of a directory changed moments ago are not trusted; let it settle.
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-    }
-    ~BigDirectory() { std::filesystem::remove_all(root_); }
-    const std::string& root() const { return root_; }
-    const std::string& dir() const { return dir_; }
-
-  private:
-    std::string root_;
-    std::string dir_;
-};
-
 const BigDirectory& big() {
-    static const BigDirectory d;
+    static const BigDirectory d(file_count);
     return d;
 }
 

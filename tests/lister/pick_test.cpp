@@ -40,6 +40,18 @@ TEST_F(ListerTest, EnterPicksByStoredNameBlankSeparatedOrThroughAListFile) {
     }
 }
 
+// Cut at the pick's 120 characters, the last name would name no member.
+TEST_F(ListerTest, APickTooLongForItsTextGoesThroughAListFile) {
+    const std::vector<std::string> names{std::string(44, 'a') + ".txt",
+                                         std::string(44, 'b') + ".txt",
+                                         std::string(44, 'c') + ".txt"};
+    archive_of(names);
+    EXPECT_TRUE(list({'T', ENTER}));
+    EXPECT_EQ(p.opt.PICKED_FILES.str(), " @C:\\TMP\\QIXTMP1.BAT");
+    EXPECT_EQ(tree.read("TMP/QIXTMP1.BAT"),
+              names[0] + "\r\n" + names[1] + "\r\n" + names[2] + "\r\n");
+}
+
 TEST_F(ListerTest, AListFileNeverReplacesOneThisRunMade) {
     archive_of({"A", "B", "C", "D"});
     ASSERT_TRUE(p.list_files.write(fs, p.TMP_BAT_COUNT, "C:\\TMP\\", {"the browser's"}));

@@ -1,9 +1,12 @@
 // The sizes of the members whose local header does not hold them (written streamed, with a
-// data descriptor, or with Zip64 sizes), taken from the central directory. The directory is
-// read once, when the first such member is met, and only in archives that have one.
+// data descriptor, or with Zip64 sizes), taken from the central directory, which is found
+// when the first such member is met and only in archives that have one. The walk asks in
+// archive order, so the directory is read entry by entry alongside it; only a directory in
+// another order is read whole into an index.
 #pragma once
 
 #include "lister/reader/archive_window.h"
+#include "lister/reader/central_directory.h"
 #include "lister/reader/zip_records.h"
 
 #include <cstdint>
@@ -21,16 +24,19 @@ struct DirectorySize {
 class DirectorySizes {
   public:
     explicit DirectorySizes(dos::BinaryFile& file) : window_(file) {}
-    // The entry whose local header lies at `local_at`, or null; valid while this lives.
-    const DirectorySize* of(std::uint64_t local_at);
+    // The entry whose local header lies at `local_at`.
+    std::optional<DirectorySize> of(std::uint64_t local_at);
 
   private:
-    void load();
+    std::optional<DirectorySize> next_entry();
+    void load_index();
 
     ArchiveWindow window_; // its own, so that the walk's buffer stays where it is
-    bool loaded_ = false;
-    std::vector<DirectorySize> entries_; // by local header
-    std::size_t next_ = 0;               // the entry after the one last asked for
+    bool found_ = false;
+    std::optional<CentralDirectory> directory_;
+    std::uint64_t next_at_ = 0;        // the entry the walk will most likely ask for next
+    std::vector<DirectorySize> index_; // by local header, once the order did not hold
+    bool indexed_ = false;
 };
 
 } // namespace lister

@@ -180,7 +180,8 @@ TEST(ReadDirectory, HostileSizesEndTheWalk) {
     }
 }
 
-// Descriptors with and without their signature, with 4- and 8-byte sizes.
+// Descriptors with and without their signature, with 4- and 8-byte sizes; the central
+// directory in archive order or not.
 TEST(ReadDirectory, DataDescriptorsOfEveryForm) {
     const std::string crc = zipbytes::le(0x12345678, 4);
     const std::string descriptors[] = {
@@ -190,21 +191,23 @@ TEST(ReadDirectory, DataDescriptorsOfEveryForm) {
         "PK\x07\x08" + crc + zipbytes::le(3, 8) + zipbytes::le(9, 8),
     };
     for (const std::string& descriptor : descriptors) {
-        std::vector<Local> members;
-        for (const char* name : {"ONE", "TWO", "THREE"})
-            members.push_back({.flags = 8,
-                               .method = 8,
-                               .name = name,
-                               .data = "xyz",
-                               .descriptor = descriptor,
-                               .real_unpacked = 9});
-        World w;
-        w.file("S.ZIP", zip_archive(members));
-        ASSERT_EQ(w.read("S.ZIP"), ReadEnd::Listed) << descriptor.size();
-        EXPECT_EQ(w.names(), (std::vector<std::string>{"ONE", "TWO", "THREE"}))
-            << descriptor.size();
-        EXPECT_EQ(w.dir.members.at(3).packed, 3u);
-        EXPECT_EQ(w.dir.total, 27u);
+        for (const bool reversed : {false, true}) {
+            std::vector<Local> members;
+            for (const char* name : {"ONE", "TWO", "THREE"})
+                members.push_back({.flags = 8,
+                                   .method = 8,
+                                   .name = name,
+                                   .data = "xyz",
+                                   .descriptor = descriptor,
+                                   .real_unpacked = 9});
+            World w;
+            w.file("S.ZIP", zip_archive(members, reversed));
+            ASSERT_EQ(w.read("S.ZIP"), ReadEnd::Listed) << descriptor.size();
+            EXPECT_EQ(w.names(), (std::vector<std::string>{"ONE", "TWO", "THREE"}))
+                << descriptor.size();
+            EXPECT_EQ(w.dir.members.at(3).packed, 3u);
+            EXPECT_EQ(w.dir.total, 27u);
+        }
     }
 }
 

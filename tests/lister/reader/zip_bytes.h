@@ -44,14 +44,17 @@ inline std::string local_record(const Local& m) {
            le(m.name.size(), 2) + le(m.extra.size(), 2) + m.name + m.extra + m.data + m.descriptor;
 }
 
-// Local records, then a central directory with the real sizes, then the end record.
-inline std::string zip_archive(const std::vector<Local>& members) {
+// Local records, then a central directory with the real sizes (its entries in archive order
+// or the other way round), then the end record.
+inline std::string zip_archive(const std::vector<Local>& members, bool reversed = false) {
     std::string locals, central;
     for (const Local& m : members) {
-        central += "PK\x01\x02" + le(20, 2) + le(20, 2) + le(m.flags, 2) + le(m.method, 2) +
-                   le(m.time, 2) + le(m.date, 2) + le(crc32(m.data), 4) + le(m.data.size(), 4) +
-                   le(m.real_unpacked, 4) + le(m.name.size(), 2) + le(0, 2) + le(0, 2) + le(0, 2) +
-                   le(0, 2) + le(0, 4) + le(locals.size(), 4) + m.name;
+        const std::string entry =
+            "PK\x01\x02" + le(20, 2) + le(20, 2) + le(m.flags, 2) + le(m.method, 2) +
+            le(m.time, 2) + le(m.date, 2) + le(crc32(m.data), 4) + le(m.data.size(), 4) +
+            le(m.real_unpacked, 4) + le(m.name.size(), 2) + le(0, 2) + le(0, 2) + le(0, 2) +
+            le(0, 2) + le(0, 4) + le(locals.size(), 4) + m.name;
+        central = reversed ? entry + central : central + entry;
         locals += local_record(m);
     }
     return locals + central + "PK\x05\x06" + le(0, 4) + le(members.size(), 2) +

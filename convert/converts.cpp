@@ -151,7 +151,7 @@ std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zi
                 failure = "The unpack gave no files";
                 return std::nullopt;
             }
-            return in_buffer(zip_command(p.cfg, zip_name, unpacked.sub_directories));
+            return in_buffer(zip_command(p.cfg, zip_name, unpacked));
         case Step::Done:
             if (p.RUN_STATUS != 0) failure = "The zip program failed";
             return std::nullopt;

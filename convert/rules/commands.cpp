@@ -14,10 +14,15 @@ std::string unpack_command(std::string_view program, std::string_view archive,
 }
 
 std::string zip_command(const settings::ConfigRecord& cfg, std::string_view zip_name,
-                        bool sub_directories) {
+                        const Unpacked& unpacked) {
     std::string cmd = qix::cat(cfg.ZPTH);
     cmd += cfg.OPT.padded();
-    if (sub_directories) cmd += cmd.back() == ' ' ? "-r -p " : " -r -p ";
+    const auto add = [&](std::string_view option) {
+        if (cmd.back() != ' ') cmd += ' ';
+        cmd += option;
+    };
+    if (unpacked.sub_directories) add("-r -p ");
+    if (unpacked.hidden_files) add("-wh ");
     return cmd + qix::cat(cfg.DESTPTH, qix::clip(zip_name), " ", scratch_dir(cfg), "\\*.*");
 }
 

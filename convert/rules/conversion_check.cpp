@@ -34,6 +34,7 @@ Unpacked unpacked_files(dos::FileSystem& dos_fs, const std::string& scratch) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const auto kind = it->symlink_status(ec).type();
         if (kind == fs::file_type::directory) out.sub_directories = true;
+        if (it->path().filename().string().starts_with('.')) out.hidden_files = true;
         if (kind != fs::file_type::regular) continue;
         out.files.push_back({fs::relative(it->path(), *host, ec).generic_string(),
                              static_cast<std::uint64_t>(it->file_size(ec))});

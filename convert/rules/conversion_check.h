@@ -20,6 +20,7 @@ struct UnpackedFile {
 struct Unpacked {
     std::vector<UnpackedFile> files;
     bool sub_directories = false;
+    bool hidden_files = false; // a name on the way begins with a dot: hidden in the DOS view
 };
 
 // What lies in the scratch directory (a DOS path) after the unpack.

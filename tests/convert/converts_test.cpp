@@ -207,3 +207,21 @@ TEST_F(ConvertTest, TheCleanUpDeletesLeftoversAndKeepsTheDirectory) {
     convert::CLEAN_UP(p);
     EXPECT_FALSE(scratch_exists());
 }
+
+TEST_F(ConvertTest, DotFilesOfTheUnpackedTreeReachTheNewArchive) {
+    tree.file("SRC/.profile", "settings");
+    tree.file("SRC/notes/.keep", "");
+    tree.file("SRC/A.TXT", "alpha");
+    archivers::Run tar({"tar", "czf", tree.path("WORK/D.TGZ"), ".profile", "notes", "A.TXT"});
+    tar.cwd = tree.path("SRC");
+    ASSERT_EQ(archivers::run(tar).status, 0);
+    p.convert.CONVERT_STATUS = 2;
+    p.convert.CONVERT_PROGRAM = "UNPACK";
+    p.opt.ZIP_NAME = "D.TGZ";
+    tree.dir("QIX/QIXTMP)(");
+    convert::CONVERTS(p);
+    EXPECT_TRUE(p.convert.CHECKED);
+    EXPECT_EQ(zip_files("WORK/D.ZIP"),
+              (std::map<std::string, std::string>{
+                  {".PROFILE", "settings"}, {"NOTES/.KEEP", ""}, {"A.TXT", "alpha"}}));
+}

@@ -38,8 +38,17 @@ TEST(ProgramChoice, CommandsAsTheProgramsTakeThem) {
     EXPECT_EQ(convert::unpack_command("PKUNPAK -e", "OLD.ARC", cfg),
               "PKUNPAK -e OLD.ARC C:\\TOOLS\\QIXTMP)(\\");
     const std::string blanks(24, ' ');
-    EXPECT_EQ(convert::zip_command(cfg, "NEW", false),
-              "C:\\PK\\PKZIP -m" + blanks + "C:\\OUT\\NEW C:\\TOOLS\\QIXTMP)(\\*.*");
-    EXPECT_EQ(convert::zip_command(cfg, "NEW", true),
-              "C:\\PK\\PKZIP -m" + blanks + "-r -p C:\\OUT\\NEW C:\\TOOLS\\QIXTMP)(\\*.*");
+    const struct {
+        convert::Unpacked tree;
+        std::string options;
+    } cases[] = {
+        {{{}, false, false}, ""},
+        {{{}, true, false}, "-r -p "},
+        {{{}, false, true}, "-wh "},
+        {{{}, true, true}, "-r -p -wh "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(convert::zip_command(cfg, "NEW", c.tree),
+                  "C:\\PK\\PKZIP -m" + blanks + c.options +
+                      "C:\\OUT\\NEW C:\\TOOLS\\QIXTMP)(\\*.*");
 }

@@ -133,6 +133,19 @@ TEST_F(BrowserTest, APatternNothingMatchesShowsTheNoticeAndEscHandsNothingBack) 
     EXPECT_NE(attr(console.screen(), 5, 28), 0x1F) << "the browser window is closed";
 }
 
+// From the notice, I changes the drive and the browser goes on there.
+TEST_F(BrowserTest, TheNoticesDriveChangeReadsTheOtherDrive) {
+    tree.file("WORK/A.TXT");
+    tree.file("d/X.ZIP", "PK");
+    p.BROWSE_SPEC = "*.ZIP";
+    EXPECT_TRUE(browse({'i', 'd', ENTER}));
+    EXPECT_EQ(text(console.before_key(0), 7, 30, 18), "Nothing to Display");
+    EXPECT_EQ(row_text(last_screen(), 1), row("X", "ZIP", "2"));
+    EXPECT_EQ(text(last_screen(), 7, 30, 18), text(last_screen(), 8, 30, 18))
+        << "the notice is gone";
+    EXPECT_EQ(p.opt.PICKED_FILES, "D:\\X.ZIP");
+}
+
 // Directory entries come first in every order, each group in the chosen order.
 TEST_F(BrowserTest, TheThreeOrdersPutTheDirectoriesFirst) {
     tree.file("WORK/A.YY", std::string(10, 'a'));

@@ -18,6 +18,7 @@ struct FindRec {
     qix::FixedText<9> kind;
     qix::FixedText<1> tag;
 };
+static_assert(sizeof(FindRec) == 53, "the find record and the browser's ten bytes, unpadded");
 
 inline constexpr std::string_view PARENT_KIND = " (Parent)";
 inline constexpr std::string_view SUBDIR_KIND = "(Sub-dir)";

@@ -12,27 +12,32 @@ namespace {
 constexpr std::string_view small_letters = "\x87\x81\x82\x84\x86\x91\x94\xA4";
 constexpr std::string_view capitals = "\x80\x9A\x90\x8E\x8F\x92\x99\xA5";
 
-// Decodes one UTF-8 sequence at s[i]; nullopt for a malformed one.
+// Decodes one UTF-8 sequence at s[i]; nullopt for a malformed one: a stray or missing
+// continuation byte, a longer form than the character needs, a surrogate or a value past
+// U+10FFFF (each could spell a character, "/" among them, that the bytes do not show).
 std::optional<char32_t> decode(std::string_view s, std::size_t& i) {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = b(i);
-    int len = lead < 0x80           ? 1
-              : (lead >> 5) == 0x6  ? 2
-              : (lead >> 4) == 0xE  ? 3
-              : (lead >> 3) == 0x1E ? 4
-                                    : 0;
+    const int len = lead < 0x80           ? 1
+                    : (lead >> 5) == 0x6  ? 2
+                    : (lead >> 4) == 0xE  ? 3
+                    : (lead >> 3) == 0x1E ? 4
+                                          : 0;
     if (len == 0 || i + len > s.size()) return std::nullopt;
     char32_t cp = len == 1 ? lead : lead & (0x7F >> len);
     for (int k = 1; k < len; ++k) {
         if ((b(i + k) & 0xC0) != 0x80) return std::nullopt;
         cp = cp << 6 | (b(i + k) & 0x3F);
     }
+    constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
     i += len;
     return cp;
 }
 
-// Code page 437 text of a host name; false in `complete` when a character had to become "_".
-std::string convert(std::string_view utf8, bool& complete) {
+// Code page 437 text of a host name, `stand_in` for each character the code page lacks (and
+// each malformed byte); false in `complete` when there was one.
+std::string convert(std::string_view utf8, char stand_in, bool& complete) {
     std::string out;
     out.reserve(utf8.size());
     complete = true;
@@ -48,7 +53,7 @@ std::string convert(std::string_view utf8, bool& complete) {
         if (byte) {
             out += static_cast<char>(*byte);
         } else {
-            out += '_';
+            out += stand_in;
             complete = false;
         }
     }
@@ -59,14 +64,25 @@ std::string convert(std::string_view utf8, bool& complete) {
 
 std::optional<std::string> cp437_from_host(std::string_view utf8) {
     bool complete = true;
-    std::string out = convert(utf8, complete);
+    std::string out = convert(utf8, '_', complete);
     if (!complete) return std::nullopt;
     return out;
 }
 
 std::string cp437_lossy(std::string_view utf8) {
     bool complete = true;
-    return convert(utf8, complete);
+    return convert(utf8, '_', complete);
+}
+
+std::string cp437_shown(std::string_view utf8) {
+    bool complete = true;
+    return convert(utf8, SHOWN_LACKING, complete);
+}
+
+bool is_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();)
+        if (!decode(s, i)) return false;
+    return true;
 }
 
 std::string host_from_cp437(std::string_view cp437) {

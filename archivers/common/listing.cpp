@@ -47,7 +47,7 @@ std::string listing(const std::string& archive_name, ZipDirectory dir, const Lis
                           dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str(), m.crc);
         out += line;
         out += m.encrypted() ? "*" : " ";
-        out += visible_name(m.name) + "\n";
+        out += visible_name(m.host_name()) + "\n";
         if (style.comments && !m.comment.empty())
             out += "         " + visible_comment(m.comment) + "\n";
     }

@@ -8,22 +8,6 @@ namespace archivers {
 
 namespace {
 
-bool is_utf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        const std::size_t len = lead < 0x80           ? 1
-                                : (lead >> 5) == 0x6  ? 2
-                                : (lead >> 4) == 0xE  ? 3
-                                : (lead >> 3) == 0x1E ? 4
-                                                      : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        for (std::size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += len;
-    }
-    return true;
-}
-
 bool is_control(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
@@ -52,7 +36,8 @@ std::optional<std::string> member_path(std::string_view raw) {
 std::string dos_showable(std::string_view component) {
     const bool controls = std::any_of(component.begin(), component.end(), is_control);
     if (!controls && dos::cp437_from_host(component)) return std::string(component);
-    std::string cp437 = is_utf8(component) ? dos::cp437_lossy(component) : std::string(component);
+    std::string cp437 =
+        dos::is_utf8(component) ? dos::cp437_lossy(component) : std::string(component);
     std::replace_if(cp437.begin(), cp437.end(), is_control, '_');
     return dos::host_from_cp437(cp437);
 }

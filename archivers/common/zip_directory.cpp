@@ -1,5 +1,7 @@
 #include "archivers/common/zip_directory.h"
 
+#include "dos/member_name_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -206,6 +208,7 @@ std::optional<ZipDirectory> read_directory(const Source& src) {
         h = window.get(at, whole, end->at);
         if (!h) return std::nullopt;
         Member m;
+        m.made_by = static_cast<std::uint16_t>(le(h + 4, 2));
         m.flags = static_cast<std::uint16_t>(le(h + 8, 2));
         m.method = static_cast<std::uint16_t>(le(h + 10, 2));
         m.time = static_cast<std::uint16_t>(le(h + 12, 2));
@@ -217,10 +220,13 @@ std::optional<ZipDirectory> read_directory(const Source& src) {
         m.header_offset = le(h + 42, 4);
         const char* name = h + CENTRAL_SIZE;
         m.name.assign(name, name_len);
+        m.text_name = dos::member_host_name(m.name, m.flags, {name + name_len, extra_len});
+        if (m.text_name == m.name) m.text_name.clear();
         apply_zip64_extra(name + name_len, extra_len, m, m.size == UINT32_MAX,
                           m.packed == UINT32_MAX, m.header_offset == UINT32_MAX);
         m.comment.assign(name + name_len + extra_len, note_len);
         m.order = i;
+        m.central_at = at;
         dir.members.push_back(std::move(m));
         at += whole;
     }

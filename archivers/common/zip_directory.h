@@ -13,6 +13,9 @@ namespace archivers {
 
 struct Member {
     std::string name; // as stored ('/' separated)
+    // The name as UTF-8 text (dos/member_name_text.h), when that is not the stored name.
+    std::string text_name;
+    std::uint16_t made_by = 0; // the version and host that wrote the member
     std::uint16_t method = 0;
     std::uint16_t flags = 0;
     std::uint32_t crc = 0;
@@ -22,9 +25,11 @@ struct Member {
     std::uint16_t date = 0;
     std::uint32_t external_attr = 0;
     std::uint64_t header_offset = 0; // of the local header, as stored
+    std::uint64_t central_at = 0;    // of its central directory entry, in the file
     std::string comment;
     std::uint64_t order = 0; // position in the archive
 
+    const std::string& host_name() const { return text_name.empty() ? name : text_name; }
     bool encrypted() const { return flags & 1; }
     bool directory() const { return !name.empty() && name.back() == '/'; }
     int ratio_percent() const; // space saved, 0..100

@@ -1,5 +1,6 @@
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
+#include "archivers/pkunzip/own_names.h"
 #include "archivers/pkunzip/pkunzip.h"
 #include "archivers/pkunzip/whole_files.h"
 
@@ -85,7 +86,8 @@ archivers::Outcome members_bytes(const Request& r, const std::string& separator)
                               archivers::unzip_literal(m.name)}};
         unzip.env = r.env;
         unzip.capture = true;
-        const archivers::Outcome one = archivers::run(unzip);
+        const archivers::Outcome one =
+            named_here(m) ? run_on_copy(r, m, {"unzip", "-p"}, "", true) : archivers::run(unzip);
         if (one.status != 0) {
             if (all.status == 0) all.status = one.status;
             continue;
@@ -138,9 +140,8 @@ std::string print_command() {
     return lp && *lp ? lp : "lp";
 }
 
-} // namespace
-
-int extract(const Request& r) {
+// unzip's run over members it names as they should be named.
+int extract_plain(const Request& r) {
     std::vector<std::string> argv{"unzip"};
     if (!has(r, 'd')) argv.push_back("-j");
     if (has(r, 'o')) argv.push_back("-o");
@@ -157,8 +158,52 @@ int extract(const Request& r) {
     return status;
 }
 
+// unzip is given this many member names at most in one run, to stay clear of the limit on
+// the length of its arguments.
+constexpr std::size_t NAMES_A_RUN = 1000;
+
+} // namespace
+
+int extract(const Request& r) {
+    std::vector<archivers::Member> own, plain;
+    const auto& chosen = r.all_members ? r.directory->members : r.members;
+    for (const auto& m : chosen) {
+        if (named_here(m))
+            own.push_back(m);
+        else if (!r.all_members || !m.directory() || has(r, 'd'))
+            plain.push_back(m);
+    }
+    if (own.empty()) return extract_plain(r);
+    int status = 0;
+    for (std::size_t from = 0; from < plain.size(); from += NAMES_A_RUN) {
+        Request some = r;
+        some.all_members = false;
+        some.members.assign(plain.begin() + static_cast<std::ptrdiff_t>(from),
+                            plain.begin() + static_cast<std::ptrdiff_t>(
+                                                std::min(plain.size(), from + NAMES_A_RUN)));
+        const int one = extract_plain(some);
+        if (status == 0) status = one;
+    }
+    const int named = extract_named_here(r, own);
+    return status != 0 ? status : named;
+}
+
 int test(const Request& r) {
-    return archivers::run(unzip_run({"unzip", "-t"}, archive_arg(r.archive, "."), r)).status;
+    Request plain = r;
+    std::vector<archivers::Member> own;
+    if (!r.all_members) {
+        plain.members.clear();
+        for (const auto& m : r.members) (named_here(m) ? own : plain.members).push_back(m);
+    }
+    int status = 0;
+    if (r.all_members || !plain.members.empty())
+        status =
+            archivers::run(unzip_run({"unzip", "-t"}, archive_arg(r.archive, "."), plain)).status;
+    for (const auto& m : own) {
+        const int one = run_on_copy(r, m, {"unzip", "-t"}, "", false).status;
+        if (status == 0) status = one;
+    }
+    return status;
 }
 
 int to_console(const Request& r, bool paged) {

@@ -81,6 +81,7 @@ int run(const std::string& tail, dos::FileSystem& fs) {
         return archivers::MISSING_FILE;
     }
     r.archive = *archive;
+    r.directory = &*dir;
     r.env = archivers::password_env(find_switch(t, 's').value_or(""));
     if (has(t, 'q')) print_comment(*dir);
 

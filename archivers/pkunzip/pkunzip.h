@@ -17,10 +17,11 @@ int run(const std::string& tail, dos::FileSystem& fs);
 // What the words after the archive name asked for.
 struct Request {
     const archivers::CommandTail* tail = nullptr;
-    std::string archive;                    // host path
-    std::string archive_name;               // as the user named it
-    std::string destination;                // host directory, empty for the current one
-    std::vector<archivers::Member> members; // chosen members, in archive order
+    std::string archive;                                // host path
+    std::string archive_name;                           // as the user named it
+    std::string destination;                            // host directory, empty for the current one
+    std::vector<archivers::Member> members;             // chosen members, in archive order
+    const archivers::ZipDirectory* directory = nullptr; // the whole archive
     bool all_members = true;
     std::map<std::string, std::string> env; // the password, if any
 };

@@ -1,6 +1,7 @@
 #include "archivers/common/archive_name.h"
 #include "archivers/common/archive_work.h"
 #include "archivers/common/crc32.h"
+#include "archivers/common/utf8_names.h"
 #include "archivers/common/file_specs.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
@@ -207,6 +208,7 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         comment.env = env;
         archivers::run(comment);
     }
+    archivers::mark_utf8_names(work.path());
     const auto committed = work.commit(env, has(t, 'm'), keeps_date(t));
     if (committed != archivers::ArchiveWork::Commit::Done) {
         std::printf("PKZIP: %s\n",

@@ -1,0 +1,29 @@
+// How a ZIP member's stored name reads as text. Archives written under DOS hold names in code
+// page 437; a name stored as UTF-8 says so with flag bit 11, or rides beside a code page name
+// in a Unicode Path extra field that carries the CRC-32 of the name it stands for.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+constexpr std::uint16_t UTF8_NAME_FLAG = 0x0800;
+
+// The UTF-8 name of the Unicode Path field in `extra`, when it is there, stands for `stored`
+// (an older tool may have renamed the member since) and is UTF-8.
+std::optional<std::string_view> unicode_path(std::string_view extra, std::string_view stored);
+
+// The member's name as UTF-8 for naming a host file: the stored name when it is UTF-8 by the
+// flag, else the Unicode Path name, else the stored name when it is UTF-8 all the same, else
+// the stored code page 437 name in UTF-8.
+std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
+
+// The member's name in code page 437 cells: a UTF-8 name (by the flag or the Unicode Path
+// field) with SHOWN_LACKING for each character the code page lacks; otherwise the stored
+// bytes, which are code page 437.
+std::string member_shown_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
+
+} // namespace dos

@@ -23,7 +23,8 @@ using ui::colour::LEGEND_WORD;
 constexpr int LEGEND_BROWSER = 0x0C; // the browser's key word
 
 // The cursor keys that move the bar: left, up and down, right.
-constexpr std::string_view LEGEND_MOVE_KEYS = "\x1B\x12\x1A";
+constexpr char MOVE_KEYS[] = {ui::cp::ARROW_LEFT, ui::cp::ARROW_UP_DOWN, ui::cp::ARROW_RIGHT};
+constexpr std::string_view LEGEND_MOVE_KEYS{MOVE_KEYS, sizeof MOVE_KEYS};
 
 struct LegendPiece {
     int col;

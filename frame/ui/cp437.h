@@ -45,8 +45,12 @@ constexpr char UPPER_HALF = '\xDF';  // ▀
 constexpr char CHECK_MARK = '\xFB';     // √
 constexpr char INVERSE_BULLET = '\x08'; // ◘
 
-// The list arrows: entries lie above or below the rows shown.
-constexpr char ARROW_UP = '\x18';   // ↑
-constexpr char ARROW_DOWN = '\x19'; // ↓
+// The list arrows (entries lie above or below the rows shown), and the cursor keys of the
+// key legends.
+constexpr char ARROW_UP = '\x18';      // ↑
+constexpr char ARROW_DOWN = '\x19';    // ↓
+constexpr char ARROW_LEFT = '\x1B';    // ←
+constexpr char ARROW_RIGHT = '\x1A';   // →
+constexpr char ARROW_UP_DOWN = '\x12'; // ↕
 
 } // namespace ui::cp

@@ -3,6 +3,8 @@
 #include "dos/crc32.h"
 #include "dos/host_text.h"
 
+#include <algorithm>
+
 namespace dos {
 
 namespace {
@@ -46,10 +48,13 @@ std::string member_host_name(std::string_view stored, std::uint16_t flags, std::
     return is_utf8(stored) ? std::string(stored) : host_from_cp437(stored);
 }
 
-std::string member_shown_name(std::string_view stored, std::uint16_t flags,
-                              std::string_view extra) {
-    if (const auto name = utf8_name(stored, flags, extra)) return cp437_shown(*name);
-    return std::string(stored);
+std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
+                                             std::string_view extra) {
+    const auto name = utf8_name(stored, flags, extra);
+    const bool ascii =
+        std::all_of(stored.begin(), stored.end(), [](char c) { return !(c & 0x80); });
+    if (!name || (*name == stored && ascii)) return std::nullopt;
+    return cp437_shown(*name);
 }
 
 } // namespace dos

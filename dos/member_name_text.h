@@ -21,9 +21,10 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 // the stored code page 437 name in UTF-8.
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
 
-// The member's name in code page 437 cells: a UTF-8 name (by the flag or the Unicode Path
-// field) with SHOWN_LACKING for each character the code page lacks; otherwise the stored
-// bytes, which are code page 437.
-std::string member_shown_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
+// The member's name in code page 437 cells, for a UTF-8 name (by the flag or the Unicode Path
+// field), with SHOWN_LACKING for each character the code page lacks; nullopt when the stored
+// bytes are the cells, being code page 437 (or plain ASCII).
+std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
+                                             std::string_view extra);
 
 } // namespace dos

@@ -104,7 +104,7 @@ ui::ScreenDef listing_screen(Listing& l) {
 }
 
 ui::ListRow member_row(const Member& m) {
-    const NameFields f = split_name(m.stored);
+    const NameFields f = split_name(m.shown_name());
     const ClockTime t = clock_time(m.time);
     const CalendarDate d = calendar_date(m.date);
     return {

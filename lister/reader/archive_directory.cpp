@@ -1,6 +1,7 @@
 #include "lister/reader/archive_directory.h"
 
 #include "dos/binary_file.h"
+#include "dos/member_name_text.h"
 #include "lister/reader/archive_window.h"
 #include "lister/reader/central_directory.h"
 #include "lister/reader/directory_sizes.h"
@@ -131,7 +132,12 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
         member.date = header.date;
         member.packed = span.sizes.packed;
         member.unpacked = span.sizes.unpacked;
-        into.members.append(member, window.bytes(at + LocalHeader::SIZE, header.name_length));
+        const std::string_view names =
+            window.bytes(at + LocalHeader::SIZE, header.name_length + header.extra_length);
+        const std::string_view stored = names.substr(0, header.name_length);
+        const auto shown =
+            dos::member_shown_name(stored, header.flags, names.substr(stored.size()));
+        into.members.append(member, stored, shown.value_or(""));
         into.total = advance(into.total, member.unpacked);
         const std::uint64_t lengths = LocalHeader::SIZE + header.name_length + header.extra_length;
         at = advance(advance(advance(at, lengths), span.sizes.packed), span.descriptor);

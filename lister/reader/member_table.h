@@ -18,6 +18,11 @@ struct Member {
     std::uint64_t packed = 0;
     std::uint64_t unpacked = 0;
     std::string_view stored; // the whole name as the archive stores it; the table owns it
+    // The name in code page 437 cells when it is stored as UTF-8 (dos/member_name_text.h);
+    // empty when the stored bytes are the cells.
+    std::string_view shown;
+
+    std::string_view shown_name() const { return shown.empty() ? stored : shown; }
 
     bool tagged() const { return tag != ' '; }
 };
@@ -28,8 +33,8 @@ class MemberTable {
     // n counts from 1.
     Member& at(std::size_t n) { return members_[n - 1]; }
     const Member& at(std::size_t n) const { return members_[n - 1]; }
-    // The record goes in blank-tagged, with a copy of its stored name.
-    void append(const Member& member, std::string_view stored_name);
+    // The record goes in blank-tagged, with copies of its stored and shown names.
+    void append(const Member& member, std::string_view stored_name, std::string_view shown_name);
     void clear();
 
   private:

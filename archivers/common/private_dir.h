@@ -3,6 +3,7 @@
 // of it replaces its target whole. Removed with whatever is left in it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace archivers {
@@ -21,5 +22,9 @@ class PrivateDir {
   private:
     std::string path_;
 };
+
+// The one plain file in `dir`, when the directory holds just that: what a program run there
+// to write one file made.
+std::optional<std::string> only_file(const std::string& dir);
 
 } // namespace archivers

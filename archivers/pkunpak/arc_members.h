@@ -4,8 +4,22 @@
 
 #include "archivers/common/unpack_program.h"
 
+#include <cstdint>
+
 namespace pkunpak {
 
+// One member's record: its header as stored and where its data lies.
+struct ArcRecord {
+    std::string name;   // as stored, code page 437
+    std::string header; // from the marker byte to the data
+    std::uint64_t data_at = 0;
+    std::uint32_t packed = 0;
+};
+constexpr std::size_t ARC_NAME_AT = 2;
+constexpr std::size_t ARC_NAME_SIZE = 13;
+
+// The members' records in archive order; nullopt when the headers cannot be read.
+std::optional<std::vector<ArcRecord>> arc_records(const std::string& archive);
 std::optional<std::vector<archivers::MemberInfo>> arc_members(const std::string& archive);
 
 } // namespace pkunpak

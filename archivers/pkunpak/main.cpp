@@ -1,25 +1,17 @@
 // PKUNPAK as a DOS program: "PKUNPAK -e ARCHIVE DIR\" extracts an ARC archive into DIR over
-// nomarch, which writes into the directory it runs in: it runs in a staging directory after
-// the member names were checked.
+// nomarch, in a staging directory after the member names were checked.
 #include "archivers/common/archive_name.h"
 #include "archivers/common/dos_program.h"
-#include "archivers/common/spawn.h"
 #include "archivers/common/switches.h"
 #include "archivers/pkunpak/arc_members.h"
+#include "archivers/pkunpak/extract.h"
 
 #include <cstdio>
 #include <strings.h>
 
 namespace {
 
-int extract(const std::string& archive, const std::string& directory) {
-    archivers::Run nomarch{{"nomarch", archive}};
-    nomarch.cwd = directory;
-    nomarch.input = "";
-    return archivers::run(nomarch).status;
-}
-
-const archivers::Unpacker PKUNPAK{"PKUNPAK", ".ARC", pkunpak::arc_members, extract, false};
+const archivers::Unpacker PKUNPAK{"PKUNPAK", ".ARC", pkunpak::arc_members, pkunpak::extract, false};
 
 } // namespace
 

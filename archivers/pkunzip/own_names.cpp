@@ -68,19 +68,6 @@ bool make_parents(const std::string& dest, const std::string& rel) {
     return true;
 }
 
-// The one plain file unzip made in `dir`, if it made just that.
-std::optional<std::string> only_file(const std::string& dir) {
-    std::error_code ec;
-    std::optional<std::string> found;
-    int entries = 0;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        ++entries;
-        if (e.symlink_status(ec).type() == fs::file_type::regular) found = e.path().string();
-    }
-    if (entries != 1) return std::nullopt;
-    return found;
-}
-
 std::int64_t mtime_of(const struct stat& st) {
     return static_cast<std::int64_t>(st.st_mtim.tv_sec);
 }
@@ -169,7 +156,7 @@ int extract_named_here(const Request& r, const std::vector<archivers::Member>& m
         std::error_code ec;
         fs::create_directory(out, ec);
         const int unzipped = run_on_copy(r, m, {"unzip", "-qq", "-o"}, out, false).status;
-        const auto fresh = only_file(out);
+        const auto fresh = archivers::only_file(out);
         if (unzipped != 0 || !fresh) {
             fail(unzipped > 0 ? unzipped : 50);
         } else if (const auto place = place_for(r, target, *fresh, standing)) {

@@ -165,6 +165,35 @@ TEST(Unpackers, GiveNamesTheDosViewCanShow) {
     }
 }
 
+TEST(Unpackers, GiveCodePageNamesTheirUtf8Form) {
+    Desk d;
+    // é, ü, ½ and a box character; two names that differ only in their top bits; "»", whose
+    // low bits are "/".
+    const testkit::Members members{{"caf\x82.txt", "1"},
+                                   {"\x81"
+                                    "ber.txt",
+                                    "2"},
+                                   {"\xAB cup.txt", "3"},
+                                   {"box\xB4.txt", "4"},
+                                   {"n\xC1.t", "5"},
+                                   {"n\xE1.t", "6"},
+                                   {"a\xAF"
+                                    "b.t",
+                                    "7"}};
+    d.tree.file("work/N.LZH", testkit::lzh_bytes(members));
+    d.tree.file("work/N.ARC", testkit::arc_bytes(members));
+    const std::map<std::string, std::string> expected{
+        {"CAFé.TXT", "1"}, {"üBER.TXT", "2"}, {"½ CUP.TXT", "3"}, {"BOX┤.TXT", "4"},
+        {"N┴.T", "5"},     {"Nß.T", "6"},     {"A»B.T", "7"}};
+    for (const auto& [exe, tail, out] : {std::tuple{"LHA.EXE", " e N OUT1\\", "work/OUT1"},
+                                         {"PKUNPAK.EXE", " N OUT2\\", "work/OUT2"},
+                                         {"UNPACK.EXE", " N.LZH OUT3\\", "work/OUT3"}}) {
+        const auto run = d.run(exe, tail);
+        EXPECT_EQ(run.status, 0) << exe << run.output;
+        EXPECT_EQ(files_below(d, out), expected) << exe;
+    }
+}
+
 TEST(Unpackers, ReportDamagedArchivesAndBadCallsWithAStatus) {
     Desk d;
     copy_fixture(d, "SAMPLE.LZH");

@@ -167,4 +167,15 @@ std::optional<FoundProgram> find_on_path(FileSystem& fs, std::string_view name,
     return search(fs, name, path_list, false);
 }
 
+std::optional<std::string> find_file_on_path(FileSystem& fs, std::string_view name,
+                                             std::string_view path_list) {
+    const Candidate file{std::string(name), ProgramKind::Host};
+    for (const SearchDir& dir : path_dirs(fs, path_list)) {
+        const auto host =
+            dir.on_host ? find_in_host_dir(dir.path, file) : find_in_dos_dir(fs, dir.path, file);
+        if (host && is_regular(*host)) return host;
+    }
+    return std::nullopt;
+}
+
 } // namespace dos

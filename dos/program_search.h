@@ -35,4 +35,9 @@ std::optional<FoundProgram> find_program(FileSystem& fs, std::string_view name,
 std::optional<FoundProgram> find_on_path(FileSystem& fs, std::string_view name,
                                          std::string_view path_list);
 
+// A data file of that bare name (the help file) along PATH, looked for in the same
+// directories: its host path. Only a regular file counts.
+std::optional<std::string> find_file_on_path(FileSystem& fs, std::string_view name,
+                                             std::string_view path_list);
+
 } // namespace dos

@@ -8,9 +8,10 @@
 
 namespace frame {
 
-// The argument of a raw command tail (its first character is the separating blank): the
-// tail from its second character. A host path ("/...") is taken in its DOS form, with the
-// trailing backslash the launcher's argument has.
+// The program directory a raw command tail names (its first character is the separating
+// blank): the tail from its second character, at most 39 characters. A host path ("/...") is
+// taken in its DOS form. A directory typed without its trailing backslash (C:\QIX) gets one,
+// so that file names join to it; a bare drive (C:) stays as it is.
 std::string program_argument(dos::FileSystem& fs, std::string_view tail);
 
 } // namespace frame

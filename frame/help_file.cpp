@@ -1,5 +1,10 @@
 #include "frame/help_file.h"
 
+#include "dos/program_search.h"
+
+#include <fstream>
+#include <sstream>
+
 namespace frame {
 
 namespace {
@@ -9,26 +14,23 @@ std::string bare_name(const std::string& name) {
     return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
+std::optional<std::string> read_host_file(const std::string& host) {
+    std::ifstream in(host, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 } // namespace
 
 ui::HelpFileReader help_file_reader(dos::FileSystem& fs, std::string path) {
     return [&fs, path](const std::string& name) -> std::optional<std::string> {
         if (name.empty()) return std::nullopt;
         if (std::optional<std::string> bytes = fs.read_file(name)) return bytes;
-        const std::string file = bare_name(name);
-        std::size_t from = 0;
-        while (from <= path.size()) {
-            std::size_t to = path.find(':', from);
-            if (to == std::string::npos) to = path.size();
-            const std::string dir = path.substr(from, to - from);
-            from = to + 1;
-            if (dir.empty()) continue;
-            std::optional<std::string> dos_dir = fs.dos_path(dir);
-            if (!dos_dir) continue;
-            if (dos_dir->back() != '\\') *dos_dir += '\\';
-            if (std::optional<std::string> bytes = fs.read_file(*dos_dir + file)) return bytes;
-        }
-        return std::nullopt;
+        const std::optional<std::string> host = dos::find_file_on_path(fs, bare_name(name), path);
+        fs.set_error(0);
+        return host ? read_host_file(*host) : std::nullopt;
     };
 }
 

@@ -8,8 +8,9 @@
 
 namespace frame {
 
-// Reads through the DOS view: the DOS name as given, then the bare file name in each PATH
-// directory (host directories, seen through their drives). `path` is the PATH value.
+// Reads through the DOS view: the DOS name as given, then the bare file name along PATH, in
+// the directories the command interpreter searches for programs (DOS ones separated by ";",
+// host ones by ":", also outside the drives). `path` is the PATH value.
 ui::HelpFileReader help_file_reader(dos::FileSystem& fs, std::string path);
 
 } // namespace frame

@@ -50,7 +50,7 @@ void PRODX(Program& p) {
     ui::Screen background(background_screen());
     p.ui.OPEN_SCREEN(background);
     p.START_DIR = p.fs.current_dir();
-    p.ARG_DIR = program_argument(p.fs, os::COMMAND_LINE()).substr(0, 39);
+    p.ARG_DIR = program_argument(p.fs, os::COMMAND_LINE());
     if (!p.ARG_DIR.blank()) p.fs.change_dir(p.ARG_DIR.clip());
     p.CFG_FILE_NAME = qix::cat(p.ARG_DIR, "QIXCFG.DAT");
 

@@ -14,6 +14,7 @@
 #include "frame/ui/ui.h"
 #include "pc/console.h"
 #include "settings/record/config_record.h"
+#include "settings/record/settings_file.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ struct Program {
     // Start-up and end of run.
     qix::FixedText<40> START_DIR;
     qix::FixedText<40> ARG_DIR;
-    qix::FixedText<40> CFG_FILE_NAME;
+    settings::SettingsFileName CFG_FILE_NAME;
     std::uint8_t CUR_OPTION = 0;
     qix::FixedText<120> CMD_LINE;
     int RUN_STATUS = 0; // exit status of the last outside command: kept, never acted on

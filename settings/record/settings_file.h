@@ -20,10 +20,14 @@ constexpr int HEADER_SIZE = 12;
 // The container's bytes before the first record: header and record declaration.
 std::string file_prologue();
 
+// The settings file's name: a program directory of 39 characters with the backslash added to
+// it, and QIXCFG.DAT, whole.
+using SettingsFileName = qix::FixedText<50>;
+
 class SettingsFile {
   public:
     // The file is the one named by `name` at the moment it is opened or created.
-    SettingsFile(dos::FileSystem& fs, const qix::FixedText<40>& name, ConfigRecord& buffer)
+    SettingsFile(dos::FileSystem& fs, const SettingsFileName& name, ConfigRecord& buffer)
         : fs_(fs), name_(name), buffer_(buffer) {}
 
     void open();          // error 2 when the file does not exist
@@ -38,7 +42,7 @@ class SettingsFile {
     std::optional<std::string> read_container();
 
     dos::FileSystem& fs_;
-    const qix::FixedText<40>& name_;
+    const SettingsFileName& name_;
     ConfigRecord& buffer_;
     std::string path_;
     bool open_ = false;

@@ -21,4 +21,23 @@ TEST(HelpFile, FoundAsNamedThenAlongThePath) {
     EXPECT_EQ(read(""), std::nullopt);
 }
 
+// PATH in either form the command interpreter takes, also with directories no drive maps.
+TEST(HelpFile, PathIsSearchedTheWayTheInterpreterSearchesIt) {
+    testkit::TempTree tree;
+    dos::FileSystem fs{dos::DriveTable{{'C', tree.path("c")}}, tree.dir("c")};
+    tree.file("c/HP/QIX.HLP", "@MMENU in C:\\HP\n");
+    tree.file("outside/qix.hlp", "@MMENU outside the drives\n");
+    tree.dir("c/EMPTY");
+    struct Case {
+        std::string path;
+        std::optional<std::string> found;
+    } cases[] = {
+        {"C:\\EMPTY;C:\\HP;C:\\", "@MMENU in C:\\HP\n"},
+        {tree.path("c/EMPTY") + ":" + tree.path("outside"), "@MMENU outside the drives\n"},
+        {"C:\\EMPTY", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frame::help_file_reader(fs, c.path)("C:\\QIX\\QIX.HLP"), c.found) << c.path;
+}
+
 } // namespace

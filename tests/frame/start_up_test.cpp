@@ -115,9 +115,33 @@ TEST_F(StartUp, OnlyThirtyNineCharactersOfTheArgumentAreUsed) {
     start_with(arg);
     console.keys({ESC});
     ASSERT_TRUE(run(frame::PRODX)); // no such directory: start-up goes on where it is
-    EXPECT_EQ(p.ARG_DIR.str(), arg.substr(0, 39));
-    EXPECT_EQ(p.CFG_FILE_NAME.str(), (arg.substr(0, 39) + "QIXCFG.DAT").substr(0, 40));
+    EXPECT_EQ(p.ARG_DIR.str(), arg.substr(0, 39) + "\\");
+    EXPECT_EQ(p.CFG_FILE_NAME.str(), arg.substr(0, 39) + "\\QIXCFG.DAT");
     EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+}
+
+// The program directory with or without its backslash, up to the 39 characters the tail
+// gives it: the settings are found there, not in a name run together or cut short.
+TEST_F(StartUp, TheProgramDirectoryIsFoundWithOrWithoutItsBackslash) {
+    const std::string long_dir = "C:\\PROGRAMS\\ARCHIVES\\TOOLSET\\KORVEL\\QIX";
+    ASSERT_EQ(long_dir.size(), 39u);
+    struct Case {
+        std::string argument, host_dir;
+    } cases[] = {
+        {"C:\\QIX", "c/QIX"},
+        {"C:\\QIX\\", "c/QIX"},
+        {long_dir, "c/PROGRAMS/ARCHIVES/TOOLSET/KORVEL/QIX"},
+    };
+    for (const Case& c : cases) {
+        settings::ConfigRecord r;
+        r.VIEWER = "FOUND";
+        store(c.host_dir + "/QIXCFG.DAT", r);
+        start_with(c.argument);
+        console.keys({ESC}); // the main menu: no setup came first
+        ASSERT_TRUE(run(frame::PRODX)) << c.argument;
+        EXPECT_EQ(p.cfg.VIEWER, "FOUND") << c.argument;
+        EXPECT_EQ(console.keys_left(), 0) << c.argument;
+    }
 }
 
 TEST_F(StartUp, EscapeOnTheMainMenuSavesExactlyTheSixRunTimeSettings) {

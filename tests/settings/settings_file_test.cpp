@@ -108,7 +108,7 @@ class SettingsFileTest : public ::testing::Test {
   protected:
     testkit::TempTree tree;
     dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
-    qix::FixedText<40> name{"C:\\QIXCFG.DAT"};
+    settings::SettingsFileName name{"C:\\QIXCFG.DAT"};
     settings::ConfigRecord buffer;
     settings::SettingsFile file{fs, name, buffer};
 

@@ -58,6 +58,8 @@ bool work_window(ui::Ui& ui, ui::ScreenDef def, int last, Escape escape) {
             if (escape == Escape::Leaves || ui.LAST_FIELD() <= 2) break;
             ui.SELECT_FIELD(ui.LAST_FIELD() - 1);
         } else if (ui.LAST_KEY() == CTRL_ENTER) {
+            // Every line is taken as shown: a stored value shown in capitals is stored so.
+            ui.STORE_FIELDS();
             ui.SELECT_FIELD(last);
         } else if (ui.LAST_FIELD() == last) {
             const int blank = first_blank_required(window.def());

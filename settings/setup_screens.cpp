@@ -66,7 +66,8 @@ ScreenDef program_setup_screen(ConfigRecord& cfg) {
     e.push_back(field(8, 18, 30, cfg.ZPTH.ref(), PATH_FIELD));
     e.push_back(field(12, 18, 30, cfg.TMPATH.ref(), PATH_FIELD));
     e.push_back(field(16, 18, 30, cfg.QIXPTH.ref(), PATH_FIELD));
-    e.push_back(field(20, 18, 30, cfg.VIEWER.ref(), entry::UPPER | entry::LEFT_JUSTIFY));
+    // The viewer is a host command ("less -R"), where letter case changes the meaning.
+    e.push_back(field(20, 18, 30, cfg.VIEWER.ref(), entry::LEFT_JUSTIFY));
     e.push_back(Placeholder{});
     return s;
 }

@@ -133,7 +133,7 @@ TEST_F(Setup, EveryLineKeepsItsWidthLetterCaseAndJustification) {
                           Line{"zip", c.ZPTH.str(), upper.substr(0, 29) + "\\"},
                           Line{"temporary", c.TMPATH.str(), upper.substr(0, 29) + "\\"},
                           Line{"batch", c.QIXPTH.str(), upper.substr(0, 29) + "\\"},
-                          Line{"viewer", c.VIEWER.str(), upper.substr(0, 29)},
+                          Line{"viewer", c.VIEWER.str(), letters.substr(0, 29)},
                           Line{"program #1", c.conv[0].NAME.str(), letters.substr(0, 39)},
                           Line{"ext #1", c.conv[0].EXTN.str(), upper.substr(0, 2)}})
         EXPECT_EQ(l.value, l.kept) << l.name;
@@ -400,6 +400,21 @@ TEST_F(Setup, ConverterNamesKeepTheirLetterCaseAndExtensionsTurnUpper) {
     EXPECT_EQ(now.conv[2].NAME, "c:\\bin\\arj x");
     EXPECT_EQ(now.conv[2].EXTN, "ARJ");
     EXPECT_EQ(now.conv[1].NAME, "PKUNPAK -e");
+}
+
+// Lines shown in capitals are stored as shown, also when Ctrl-Enter takes them unvisited;
+// the viewer, a host command, keeps its letters as typed.
+TEST_F(Setup, CtrlEnterStoresWhatTheLinesShowAndTheViewerKeepsItsCase) {
+    p.cfg.ZPTH = "c:\\tools\\";
+    p.cfg.VIEWER = "less -R";
+    p.cfg.conv[2] = {"arj x", "arj"};
+    console.keys({CTRL_ENTER, CTRL_ENTER});
+    ASSERT_TRUE(run(SETUP));
+    const settings::ConfigRecord now = stored("c/WORK/QIXCFG.DAT");
+    EXPECT_EQ(now.ZPTH, "C:\\TOOLS\\");
+    EXPECT_EQ(now.VIEWER, "less -R");
+    EXPECT_EQ(now.conv[2].NAME, "arj x");
+    EXPECT_EQ(now.conv[2].EXTN, "ARJ");
 }
 
 } // namespace

@@ -24,6 +24,16 @@ inline constexpr char COLOURS_RESET[] = "\x1b[0m";
 // still chosen: cells drawn afterwards set only their colours, so these go back to plain.
 inline constexpr char PLAIN_TEXT[] = "\x1b[0m\x1b(B\x0f";
 
+// What a program run from here, or text it shows, may set and leave set: mouse and focus
+// reporting, bracketed paste, application cursor keys and keypad, insert mode, origin mode,
+// reverse screen, a scroll region. Undone whenever the terminal comes back, and at the end.
+inline constexpr char PROGRAM_MODES_OFF[] = "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l"
+                                            "\x1b[?1006l\x1b[?1015l\x1b[?1004l\x1b[?2004l"
+                                            "\x1b[?1l\x1b>\x1b[4l\x1b[?6l\x1b[?5l\x1b[r";
+// The window title is kept on the terminal's title stack and comes back at the end.
+inline constexpr char TITLE_PUSH[] = "\x1b[22;0t";
+inline constexpr char TITLE_POP[] = "\x1b[23;0t";
+
 // Drawing.
 inline constexpr char CLEAR_SCREEN[] = "\x1b[2J";
 inline constexpr char CURSOR_HOME[] = "\x1b[H";

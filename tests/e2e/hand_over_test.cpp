@@ -8,7 +8,8 @@ using testkit::TmuxScreen;
 
 // A child process gets a plain terminal (it echoes what is typed) and its output stays
 // visible under the prompt drawn after it; the next full screen replaces it. The child leaves
-// the line-drawing character set chosen: the prompt is still plain text.
+// the line-drawing character set chosen and modes set: the prompt is still plain text, and the
+// modes are undone.
 TEST(HandOverE2E, ChildOutputStaysUnderThePromptUntilTheScreenIsRestored) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
     TmuxScreen t({QIX_BINARY_DIR "/tests/fixtures/hand_over_demo"});
@@ -21,6 +22,10 @@ TEST(HandOverE2E, ChildOutputStaysUnderThePromptUntilTheScreenIsRestored) {
     EXPECT_EQ(t.row_text(3).substr(0, 18), "type a line: hello");
     EXPECT_EQ(t.row_text(4).substr(0, 15), "child got hello");
     EXPECT_EQ(t.row_text(25).substr(0, 27), "Press any key to continue..");
+    EXPECT_EQ(t.pane_state("#{mouse_any_flag}#{mouse_sgr_flag}#{keypad_flag}#{keypad_cursor_flag}"
+                           "#{insert_flag}#{origin_flag} #{scroll_region_upper}-"
+                           "#{scroll_region_lower}"),
+              "000000 0-24");
     t.keys({"x"});
     ASSERT_TRUE(t.wait_for("MENU SCREEN")) << t.screen_text();
     EXPECT_EQ(t.screen_text().find("CHILD OUTPUT"), std::string::npos) << t.screen_text();

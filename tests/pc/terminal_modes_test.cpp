@@ -40,6 +40,18 @@ TEST(TerminalModes, ChildKeepsTheScreenButGetsPlainKeys) {
         EXPECT_TRUE(has(m.from_child, on)) << testing::PrintToString(on);
 }
 
+// What a program may set and leave set is undone when the terminal comes back and at the end.
+TEST(TerminalModes, ModesAProgramMaySetAreUndoneComingBackAndLeaving) {
+    const pc::TerminalModes m = pc::terminal_modes(pc::TerminalCaps{});
+    for (const char* off : {"\x1b[?1000l", "\x1b[?1003l", "\x1b[?1006l", "\x1b[?2004l",
+                            "\x1b[?1l", "\x1b>", "\x1b[4l", "\x1b[?6l", "\x1b[r"}) {
+        EXPECT_TRUE(has(m.from_child, off)) << testing::PrintToString(off);
+        EXPECT_TRUE(has(m.leave, off)) << testing::PrintToString(off);
+    }
+    EXPECT_TRUE(m.enter.starts_with("\x1b[22;0t")); // the title is kept and given back
+    EXPECT_TRUE(m.leave.ends_with("\x1b[23;0t"));
+}
+
 TEST(TerminalModes, LinuxConsoleGetsNoKeyboardModes) {
     pc::TerminalCaps caps;
     caps.keyboard_modes = false;

@@ -281,6 +281,12 @@ std::string TmuxScreen::screen_text() {
     return capture(false);
 }
 
+std::string TmuxScreen::pane_state(const std::string& format) {
+    std::string out = tmux({"display-message", "-p", format});
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
 bool TmuxScreen::wait_for(std::string_view text, std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     do {

@@ -71,6 +71,9 @@ class TmuxScreen {
     std::string text(int row, int col, int len);
     std::string screen_text();
 
+    // A tmux format (such as "#{insert_flag}") as the pane's terminal state gives it.
+    std::string pane_state(const std::string& format);
+
     // The directory that is HOME unless the options gave one.
     const TempTree& home() const { return dir_; }
 

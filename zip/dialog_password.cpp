@@ -9,7 +9,9 @@ void ENC_FILE(frame::Program& p) {
     auto& password = p.zipdlg.PASSWORD_TEXT;
     password.clear();
     const int n = p.opt.OPT_NO_PASSWORD;
-    ui::Entry field = dialog::entry(2, 3, password.ref(), "PASS");
+    // The password goes on a command line: a "|", "<" or ">" in it would become a pipe or a
+    // redirection there, so those are refused.
+    ui::Entry field = dialog::entry(2, 3, password.ref(), "PASS", ui::entry::NO_OPERATORS);
     field.hidden = true;
     dialog::run(p, {.entry = n,
                     .window = {.rows = 4,

@@ -80,6 +80,7 @@ bool EntryEditor::literal(int pos) const {
 }
 
 bool EntryEditor::accepts(int ch) const {
+    if ((attrs_ & entry::NO_OPERATORS) && (ch == '|' || ch == '<' || ch == '>')) return false;
     return picture_ != Picture::Date || ch == ' ' || std::isdigit(ch);
 }
 

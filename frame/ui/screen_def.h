@@ -23,6 +23,8 @@ constexpr int NUM_LOCK = 0x08;
 constexpr int AUTO_COMPLETE = 0x10; // moving past the end completes the field
 constexpr int OVERWRITE = 0x20;
 constexpr int INSERT = 0x40;
+// Refuses "|", "<" and ">", which the command interpreter would read as a pipe or redirection.
+constexpr int NO_OPERATORS = 0x80;
 // What a hidden (password) entry shows for each typed character.
 constexpr char HIDDEN_CHAR = '*';
 } // namespace entry

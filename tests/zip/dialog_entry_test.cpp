@@ -67,6 +67,15 @@ TEST_F(Entries, PasswordStartsEmptyIsTypedHiddenAndKeptNowhereElse) {
     EXPECT_EQ(fragment(19), " -s") << "opened again for an option that was off, it starts empty";
 }
 
+// The password goes on a command line, where these would make a pipe or a redirection.
+TEST_F(Entries, PasswordRefusesPipeAndRedirectionCharactersWithABeep) {
+    type("a|b<c>d");
+    keys({ENTER});
+    zip::ENC_FILE(p);
+    EXPECT_EQ(fragment(19), " -sabcd");
+    EXPECT_EQ(console.beeps(), 3);
+}
+
 TEST_F(Entries, PasswordServesTheEntryOfTheSide) {
     p.opt.OPT_NO_PASSWORD = 14;
     type("x");

@@ -34,6 +34,9 @@ inline constexpr char PROGRAM_MODES_OFF[] = "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x
 inline constexpr char TITLE_PUSH[] = "\x1b[22;0t";
 inline constexpr char TITLE_POP[] = "\x1b[23;0t";
 
+// Asks where the cursor is: the terminal answers ESC [ row ; col R.
+inline constexpr char CURSOR_REPORT[] = "\x1b[6n";
+
 // Drawing.
 inline constexpr char CLEAR_SCREEN[] = "\x1b[2J";
 inline constexpr char CURSOR_HOME[] = "\x1b[H";

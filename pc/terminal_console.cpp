@@ -116,9 +116,51 @@ void TerminalConsole::take_back() {
     signals_->set_handed_over(false);
     handed_over_ = false;
     tcsetattr(in_, TCSADRAIN, &raw_modes_);
-    write_all(modes_.from_child);
-    renderer_.forget(screen());
     follow_size(false);
+    // Asked before the modes are reset, which moves the cursor.
+    const auto output_end = rows_ > ROWS ? cursor_row() : std::nullopt;
+    write_all(modes_.from_child);
+    if (output_end) keep_output_above_prompt(*output_end);
+    renderer_.forget(screen());
+}
+
+// The terminal's answer to a cursor report; keys typed meanwhile go to the reader.
+std::optional<int> TerminalConsole::cursor_row() {
+    constexpr int ANSWER_WAIT_MS = 500;
+    write_all(esc::CURSOR_REPORT);
+    std::string got;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ANSWER_WAIT_MS);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd p{in_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+        char buf[64];
+        const ssize_t n = ::read(in_, buf, sizeof buf);
+        if (n <= 0) break;
+        got.append(buf, static_cast<std::size_t>(n));
+        const auto start = got.find("\x1b[");
+        const auto end = got.find('R', start == std::string::npos ? got.size() : start);
+        if (start == std::string::npos || end == std::string::npos) continue;
+        const std::string answer = got.substr(start + 2, end - start - 2);
+        reader_.feed(got.substr(0, start) + got.substr(end + 1), Clock::now());
+        const auto semicolon = answer.find(';');
+        if (semicolon == std::string::npos || semicolon == 0 ||
+            answer.find_first_not_of("0123456789;") != std::string::npos)
+            return std::nullopt;
+        return std::stoi(answer.substr(0, std::min<std::size_t>(semicolon, 5)));
+    }
+    reader_.feed(got, Clock::now());
+    return std::nullopt;
+}
+
+// On a terminal taller than the screen a program's output may run on below its last row,
+// where the prompt drawn there would land in the middle of it: the lines are scrolled up until
+// the cursor's line is the screen's last, as they scrolled on the PC's own screen.
+void TerminalConsole::keep_output_above_prompt(int cursor_row) {
+    if (cursor_row <= ROWS) return;
+    write_all(esc::move_to(rows_, 1) +
+              std::string(static_cast<std::size_t>(std::min(cursor_row, rows_) - ROWS), '\n'));
 }
 
 void TerminalConsole::invalidate() {

@@ -11,6 +11,7 @@
 #include "pc/terminal_signals.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <termios.h>
 
@@ -42,6 +43,8 @@ class TerminalConsole : public Console {
     void follow_size(bool repaint);
     void handle_events();
     void read_bytes();
+    std::optional<int> cursor_row();
+    void keep_output_above_prompt(int cursor_row);
     int with_console_modifiers(int key) const;
     int wait_ms(bool wait) const;
 

@@ -34,4 +34,24 @@ TEST(HandOverE2E, ChildOutputStaysUnderThePromptUntilTheScreenIsRestored) {
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+// On a terminal taller than the screen the output of a long run goes on below row 25: it is
+// scrolled up so that the prompt stands under its last line, not over the middle of it.
+TEST(HandOverE2E, OnATallTerminalThePromptFollowsTheOutput) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxScreen::Options tall;
+    tall.rows = 40;
+    TmuxScreen t({QIX_BINARY_DIR "/tests/fixtures/hand_over_demo", "30"}, tall);
+    ASSERT_TRUE(t.wait_for("type a line:")) << t.screen_text();
+    t.type("hi");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Press any key to continue..")) << t.screen_text();
+    // 33 lines from row 2 end on row 34; scrolled up by 10, the last is on row 24.
+    EXPECT_EQ(t.row_text(24).substr(0, 7), "line 30") << t.screen_text();
+    EXPECT_EQ(t.row_text(25).substr(0, 27), "Press any key to continue..") << t.screen_text();
+    t.keys({"x"});
+    ASSERT_TRUE(t.wait_for("MENU SCREEN")) << t.screen_text();
+    t.keys({"x"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 } // namespace

@@ -233,7 +233,9 @@ DecodedKey escape_sequence(std::string_view s, bool more) {
     if (s.size() < 2) return more ? partial() : lone_esc;
     const char intro = s[1];
     if (intro == 0x1B) {
-        // ESC before a whole sequence is Alt (rxvt's Alt-F1); before a lone Esc it is Esc.
+        // ESC before a whole sequence is Alt (rxvt's Alt-F1); before a lone Esc it is Esc. A
+        // third ESC starts no such pair: the first is Esc, however long the run of them.
+        if (s.size() >= 3 && s[2] == 0x1B) return lone_esc;
         const DecodedKey rest = escape_sequence(s.substr(1), more);
         if (rest.status == DecodedKey::PARTIAL) return rest;
         if (rest.status == DecodedKey::KEY && rest.length > 1)

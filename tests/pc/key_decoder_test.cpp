@@ -238,6 +238,15 @@ TEST(KeyDecoder, LoneEscAndIncompleteSequences) {
     }
 }
 
+// A flood of Esc bytes (held down, pasted) is read one Esc at a time, never all at once.
+TEST(KeyDecoder, ARunOfEscBytesIsEscKeysOneByOne) {
+    const std::string run(200'000, '\x1b');
+    for (const bool more : {true, false})
+        EXPECT_EQ(pc::decode_key(run, more), (DecodedKey{DecodedKey::KEY, ESC, 1}));
+    EXPECT_EQ(pc::decode_key("\x1b\x1b\x1bOP", true), (DecodedKey{DecodedKey::KEY, ESC, 1}));
+    EXPECT_EQ(pc::decode_key("\x1b\x1bOP", true).key, F1 + pc::key::ALT_FKEY);
+}
+
 TEST(KeyDecoder, KeysFollowingEachOtherInOneRead) {
     std::string bytes = "\x1b[A\x1b\x1b\xc3\xa9q\x1b[13;5u";
     std::vector<int> keys;

@@ -6,12 +6,12 @@
 #include "dos/command_spawn.h"
 #include "dos/host_text.h"
 #include "dos/program_search.h"
+#include "dos/read_open.h"
 
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -54,14 +54,6 @@ std::string drive_table_text(const DriveTable& drives) {
         out += host;
     }
     return out;
-}
-
-std::optional<std::string> read_host_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // %0 to %9 are the batch file's name and words, %% is a percent sign, %NAME% a variable.

@@ -21,4 +21,23 @@ int open_for_reading(const std::string& host_path, int& fd) {
     return e;
 }
 
+std::optional<std::string> read_host_file(const std::string& host_path) {
+    int fd = -1;
+    if (open_for_reading(host_path, fd) != 0) return std::nullopt;
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 } // namespace dos

@@ -1,9 +1,7 @@
 #include "frame/help_file.h"
 
 #include "dos/program_search.h"
-
-#include <fstream>
-#include <sstream>
+#include "dos/read_open.h"
 
 namespace frame {
 
@@ -14,14 +12,6 @@ std::string bare_name(const std::string& name) {
     return cut == std::string::npos ? name : name.substr(cut + 1);
 }
 
-std::optional<std::string> read_host_file(const std::string& host) {
-    std::ifstream in(host, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 } // namespace
 
 ui::HelpFileReader help_file_reader(dos::FileSystem& fs, std::string path) {
@@ -30,7 +20,7 @@ ui::HelpFileReader help_file_reader(dos::FileSystem& fs, std::string path) {
         if (std::optional<std::string> bytes = fs.read_file(name)) return bytes;
         const std::optional<std::string> host = dos::find_file_on_path(fs, bare_name(name), path);
         fs.set_error(0);
-        return host ? read_host_file(*host) : std::nullopt;
+        return host ? dos::read_host_file(*host) : std::nullopt;
     };
 }
 

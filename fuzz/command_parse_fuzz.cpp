@@ -3,6 +3,7 @@
 // command word and tail put back together are the text they came from.
 #include "dos/command_builtins.h"
 #include "dos/command_parse.h"
+#include "fuzz/fuzz_kit.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +12,7 @@
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz_kit::check;
 
 bool has_operator(std::string_view s) {
     return s.find_first_of("<>|") != std::string_view::npos;

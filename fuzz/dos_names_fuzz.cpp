@@ -4,6 +4,7 @@
 #include "dos/dir_names.h"
 #include "dos/dos_name.h"
 #include "dos/file_system.h"
+#include "fuzz/fuzz_kit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,9 +16,7 @@
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz_kit::check;
 
 // Names as a directory holds them: distinct, without "/" or NUL, not "." or "..".
 std::vector<std::string> host_names(std::string_view text) {

@@ -1,5 +1,6 @@
 // Any file read by the lister: the walk ends, every member costs at least a header's bytes,
 // and every value the listing derives from a record is in range.
+#include "fuzz/fuzz_kit.h"
 #include "lister/reader/archive_directory.h"
 #include "lister/reader/derived_values.h"
 #include "lister/reader/name_split.h"
@@ -14,21 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
-
-// In memory where the system has such a folder: a file is written for every input.
-struct Folder {
-    fs::path root;
-    Folder() {
-        const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
-        std::string dir = (base / "qix-lister-fuzz-XXXXXX").string();
-        check(mkdtemp(dir.data()) != nullptr);
-        root = dir;
-    }
-    ~Folder() { fs::remove_all(root); }
-};
+using fuzz_kit::check;
 
 void check_member(const lister::Member& m, std::size_t file_size) {
     check(!m.tagged() && m.stored.size() <= file_size);
@@ -45,7 +32,7 @@ void check_member(const lister::Member& m, std::size_t file_size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Folder folder;
+    static const fuzz_kit::ScratchFolder folder("lister");
     static dos::FileSystem files({{'C', folder.root.string()}}, folder.root.string());
     std::ofstream(folder.root / "A.ZIP", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

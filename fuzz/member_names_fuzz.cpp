@@ -4,6 +4,7 @@
 // characters or a slash.
 #include "archivers/common/member_guard.h"
 #include "dos/host_text.h"
+#include "fuzz/fuzz_kit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,9 +14,7 @@
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz_kit::check;
 
 } // namespace
 

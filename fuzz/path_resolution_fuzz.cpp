@@ -1,6 +1,7 @@
 // DOS paths through the drive table: whatever the changes of directory before it, a path
 // resolves to a host path inside its drive's directory, never above it.
 #include "dos/file_system.h"
+#include "fuzz/fuzz_kit.h"
 
 #include <cctype>
 #include <cstdint>
@@ -14,23 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz_kit::check;
 
 // Two drives over a small tree with a long name, a hidden name and a nested directory.
-struct Tree {
-    fs::path root;
-    Tree() {
-        std::string dir = (fs::temp_directory_path() / "qix-path-fuzz-XXXXXX").string();
-        check(mkdtemp(dir.data()) != nullptr);
-        root = dir;
+struct Tree : fuzz_kit::ScratchFolder {
+    Tree() : ScratchFolder("path") {
         for (const char* d : {"c/SUB/DEEP", "c/long directory name", "c/.hidden", "d/DATA"})
             fs::create_directories(root / d);
         for (const char* f : {"c/A.TXT", "c/SUB/B.TXT", "c/long directory name/x y.txt"})
             std::ofstream(root / f) << "x";
     }
-    ~Tree() { fs::remove_all(root); }
 };
 
 bool inside(const std::string& host, const std::string& drive_dir) {

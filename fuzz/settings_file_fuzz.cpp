@@ -1,5 +1,6 @@
 // Settings files of this layout with any record bytes: what is read, written back and read
 // again is the same record, and writing it a second time changes no byte.
+#include "fuzz/fuzz_kit.h"
 #include "settings/record/settings_file.h"
 
 #include <cstdint>
@@ -13,19 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
-
-struct Folder {
-    fs::path root;
-    Folder() {
-        std::string dir = (fs::temp_directory_path() / "qix-settings-fuzz-XXXXXX").string();
-        check(mkdtemp(dir.data()) != nullptr);
-        root = dir;
-    }
-    ~Folder() { fs::remove_all(root); }
-};
+using fuzz_kit::check;
 
 std::string file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,9 +24,9 @@ std::string file_bytes(const fs::path& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Folder folder;
+    static const fuzz_kit::ScratchFolder folder("settings");
     static dos::FileSystem files({{'C', folder.root.string()}}, folder.root.string());
-    static const qix::FixedText<40> name("C:\\QIXCFG.DAT");
+    static const settings::SettingsFileName name("C:\\QIXCFG.DAT");
     const fs::path path = folder.root / "QIXCFG.DAT";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         << settings::file_prologue() << std::string_view(reinterpret_cast<const char*>(data), size);

@@ -1,6 +1,7 @@
 // Any file read as an archive: the central directory reader gives up or gives members whose
 // figures are in range, and sorting them by any key keeps every one of them.
 #include "archivers/common/zip_directory.h"
+#include "fuzz/fuzz_kit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,9 +11,7 @@
 
 namespace {
 
-void check(bool holds) {
-    if (!holds) std::abort();
-}
+using fuzz_kit::check;
 
 } // namespace
 

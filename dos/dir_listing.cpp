@@ -5,6 +5,7 @@
 #include "dos/side_by_side.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,18 +76,53 @@ FileSystem::Impl::facts_in(const std::string& host_dir,
     return out;
 }
 
+std::shared_ptr<const DirNames> FileSystem::Impl::names_with_facts(const std::string& host_dir,
+                                                                   std::vector<Looked>& facts) {
+    const int dir = ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return names.names(host_dir);
+    const bool read_only = on_read_only_fs(host_dir);
+    const NameCache::Alongside look{
+        .prepare = [&](std::size_t count) { facts.resize(count); },
+        .work =
+            [&](const std::vector<std::string_view>& hosts, std::size_t from, std::size_t to) {
+                StampCache stamps;
+                for (std::size_t i = from; i < to; ++i)
+                    facts[i].there =
+                        facts_of(hosts[i].data(), hosts[i], read_only, facts[i].facts, stamps, dir);
+            },
+    };
+    auto listing = names.names(host_dir, &look);
+    const int read_error = errno;
+    ::close(dir);
+    errno = read_error;
+    return listing;
+}
+
 void FileSystem::Impl::find_entries(Search& s, const std::string& host_dir,
                                     const NamePattern& pattern, std::uint8_t mask,
-                                    std::size_t begin, std::size_t end) {
+                                    std::size_t begin, std::size_t end,
+                                    const std::vector<Looked>& known) {
     constexpr std::uint8_t shown_kinds = attr::HIDDEN | attr::SYSTEM | attr::DIRECTORY;
+    const std::size_t first_name = s.dots ? 2 : 0;
     std::vector<std::uint32_t> positions;
+    std::vector<Looked> looked;
+    std::vector<std::size_t> unknown; // places in `looked` still to be looked up
     std::vector<std::string_view> hosts;
     for (std::size_t at = begin; at < end; ++at) {
         if (!pattern.matches(s.dos_at(at))) continue;
         positions.push_back(static_cast<std::uint32_t>(at));
-        hosts.push_back(s.host_at(at));
+        if (!known.empty() && at >= first_name) {
+            looked.push_back(known[s.listing->names()[at - first_name].listed]);
+        } else {
+            unknown.push_back(looked.size());
+            looked.emplace_back();
+            hosts.push_back(s.host_at(at));
+        }
     }
-    const std::vector<Looked> looked = facts_in(host_dir, hosts);
+    if (!hosts.empty()) {
+        const std::vector<Looked> fresh = facts_in(host_dir, hosts);
+        for (std::size_t i = 0; i < fresh.size(); ++i) looked[unknown[i]] = fresh[i];
+    }
     for (std::size_t i = 0; i < looked.size(); ++i)
         if (looked[i].there && !(looked[i].facts.attr & shown_kinds & ~mask))
             s.found.push_back({positions[i], looked[i].facts});

@@ -61,22 +61,28 @@ std::uint64_t prefix_of(const char* name, std::uint32_t len) {
     return key;
 }
 
-// Byte order of the host names; most are told apart by their first eight bytes, compared as
-// one number.
-void sort_by_name(std::vector<HostListing::Item>& items, const char* text) {
+// The places of the host names in byte order; most are told apart by their first eight
+// bytes, compared as one number.
+std::vector<std::uint32_t> sorted_order(const std::vector<HostListing::Item>& items,
+                                        const char* text) {
     struct Keyed {
         std::uint64_t prefix;
         HostListing::Item item;
+        std::uint32_t listed;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (const auto& item : items) keyed.push_back({prefix_of(text + item.at, item.len), item});
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keyed.push_back(
+            {prefix_of(text + items[i].at, items[i].len), items[i], static_cast<std::uint32_t>(i)});
     std::sort(keyed.begin(), keyed.end(), [text](const Keyed& a, const Keyed& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
         return std::string_view(text + a.item.at, a.item.len) <
                std::string_view(text + b.item.at, b.item.len);
     });
-    for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = keyed[i].item;
+    std::vector<std::uint32_t> order(keyed.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].listed;
+    return order;
 }
 
 HostListing listing_of(const std::vector<std::string>& host_names) {
@@ -101,13 +107,15 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
     const auto host = [&](const HostListing::Item& item) {
         return std::string_view(text_.data() + item.at, item.len);
     };
-    sort_by_name(listing.items, text_.data());
-    names_.resize(listing.items.size());
+    const std::vector<std::uint32_t> order = sorted_order(listing.items, text_.data());
+    names_.resize(order.size());
     by_host_ = empty_slots(names_.size());
     by_dos_ = empty_slots(names_.size());
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        names_[i].host = host(listing.items[i]);
-        names_[i].kind = listing.items[i].kind;
+        const HostListing::Item& item = listing.items[order[i]];
+        names_[i].host = host(item);
+        names_[i].kind = item.kind;
+        names_[i].listed = order[i];
         insert(by_host_, hash_of(names_[i].host, false), i);
     }
     // Gives name i this DOS name unless another holds it: one walk along the table both

@@ -31,6 +31,7 @@ class DirNames {
         std::string_view host;
         std::string dos; // at most 12 characters, so it lives inside the string
         std::uint8_t kind = 0;
+        std::uint32_t listed = 0; // its place in the listing as read
     };
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
 

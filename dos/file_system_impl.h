@@ -64,6 +64,11 @@ struct FileSystem::Impl {
     };
     std::vector<Looked> facts_in(const std::string& host_dir,
                                  const std::vector<std::string_view>& names) const;
+    // The names of a directory; when it is read now, the facts of all its entries are taken
+    // side by side with making the names, into `facts` by DirNames::Name::listed (left empty
+    // when the names were at hand).
+    std::shared_ptr<const DirNames> names_with_facts(const std::string& host_dir,
+                                                     std::vector<Looked>& facts);
     // The drive whose root holds a host path most closely, and the host names below it.
     std::pair<char, std::vector<std::string>> drive_for(const std::string& host) const;
     // For copy and move: the source file (no directory); the destination, where a directory
@@ -75,9 +80,11 @@ struct FileSystem::Impl {
     // file would be made or replaced under that name.
     bool not_a_directory(const Resolved& r) const;
     // The entries of a search's listing at positions from `begin` up to `end` that match the
-    // pattern and the attribute mask, with their facts.
+    // pattern and the attribute mask, with their facts: those in `known` (from
+    // names_with_facts) as they are, the others looked up now.
     void find_entries(Search& s, const std::string& host_dir, const NamePattern& pattern,
-                      std::uint8_t mask, std::size_t begin, std::size_t end);
+                      std::uint8_t mask, std::size_t begin, std::size_t end,
+                      const std::vector<Looked>& known);
 };
 
 bool on_read_only_fs(const std::string& host_dir);

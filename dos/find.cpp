@@ -75,18 +75,24 @@ int FileSystem::find_first(FindRecord& rec, std::string_view pattern, std::uint8
         error_ = err::PATH_NOT_FOUND;
     if (error_ != 0) return error_;
     const std::string host = impl_->host_of(r);
-    Search s{.listing = impl_->names.names(host), .dots = !r.parts.empty(), .found = {}};
+    const NamePattern wanted(name);
+    // A search that takes every name needs the facts of every entry: they are looked up
+    // while the names are made.
+    std::vector<Impl::Looked> known;
+    Search s{.listing = wanted.matches_everything() ? impl_->names_with_facts(host, known)
+                                                    : impl_->names.names(host),
+             .dots = !r.parts.empty(),
+             .found = {}};
     if (!s.listing) return error_ = err::PATH_NOT_FOUND;
     // An exact name is looked up, not searched for.
     std::size_t begin = 0, end = s.positions();
-    const NamePattern wanted(name);
     if (name.find_first_of("*?") == std::string_view::npos) {
         const auto& exact = wanted.exact_name();
         const std::size_t at = exact ? s.listing->find_dos(*exact) : DirNames::none;
         begin = at == DirNames::none ? end : at + (s.dots ? 2 : 0);
         end = std::min(end, begin + 1);
     }
-    impl_->find_entries(s, host, wanted, mask, begin, end);
+    impl_->find_entries(s, host, wanted, mask, begin, end, known);
     if (s.found.empty()) return error_ = err::FILE_NOT_FOUND;
     put_entry(rec, s.dos_at(s.found.front().position), s.found.front().facts);
     // Nothing is kept for a search that has delivered all it found.

@@ -1,5 +1,7 @@
 #include "dos/name_cache.h"
 
+#include "dos/side_by_side.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -42,7 +44,8 @@ bool same_time(const timespec& a, const timespec& b) {
 
 } // namespace
 
-std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir) {
+std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
+                                                 const Alongside* alongside) {
     struct stat st {};
     if (::stat(host_dir.c_str(), &st) != 0) return nullptr;
     if (!S_ISDIR(st.st_mode)) {
@@ -59,8 +62,26 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir) {
     clock_gettime(CLOCK_REALTIME, &read_at);
     HostListing listing;
     if (!read_listing(host_dir, listing)) return nullptr;
-    auto names = std::make_shared<const DirNames>(std::move(listing),
-                                                  same_dir ? it->second.names.get() : nullptr);
+    const DirNames* previous = same_dir ? it->second.names.get() : nullptr;
+    std::shared_ptr<const DirNames> names;
+    // Work alongside reads the listing's text until it ends: running out of memory here ends
+    // the program rather than freeing the text under it.
+    const auto make = [&]() noexcept {
+        names = std::make_shared<const DirNames>(std::move(listing), previous);
+    };
+    if (alongside) {
+        // The names point into the listing's text, which moves into the DOS names unchanged.
+        std::vector<std::string_view> hosts;
+        hosts.reserve(listing.items.size());
+        for (const auto& item : listing.items)
+            hosts.emplace_back(listing.text.data() + item.at, item.len);
+        alongside->prepare(hosts.size());
+        side_by_side(
+            hosts.size(),
+            [&](std::size_t from, std::size_t to) { alongside->work(hosts, from, to); }, make);
+    } else {
+        make();
+    }
     if (it == dirs_.end()) it = dirs_.emplace(host_dir, Entry{}).first;
     Entry& entry = it->second;
     entry.own_change = same_dir && entry.stale;

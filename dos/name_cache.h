@@ -8,18 +8,33 @@
 #include "dos/dir_names.h"
 
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 namespace dos {
 
 class NameCache {
   public:
+    // Work on the host names of a directory being read, done side by side with making their
+    // DOS names: `prepare` with their number, then `work` on stretches of them, in the order
+    // of DirNames::Name::listed.
+    struct Alongside {
+        std::function<void(std::size_t count)> prepare;
+        std::function<void(const std::vector<std::string_view>& hosts, std::size_t from,
+                           std::size_t to)>
+            work;
+    };
+
     // The names of a host directory; nullptr with errno set when it cannot be read. A search
-    // keeps the listing it started on even when the directory is read again.
-    std::shared_ptr<const DirNames> names(const std::string& host_dir);
+    // keeps the listing it started on even when the directory is read again. `alongside` is
+    // done only when the directory is read now, not when its names are at hand.
+    std::shared_ptr<const DirNames> names(const std::string& host_dir,
+                                          const Alongside* alongside = nullptr);
     // The system changed the directory itself: the next look reads it again (a change
     // within the clock tick of the last one leaves the modification time alone).
     void changed(const std::string& host_dir);

@@ -16,7 +16,8 @@ constexpr std::size_t max_threads = 4;
 
 } // namespace
 
-void side_by_side(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work) {
+void side_by_side(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work,
+                  const std::function<void()>& meanwhile) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t threads =
         std::clamp<std::size_t>(count / stretch_per_thread, 1, std::min(max_threads, cores));
@@ -24,8 +25,10 @@ void side_by_side(std::size_t count, const std::function<void(std::size_t, std::
         work(count * part / threads, count * (part + 1) / threads);
     };
     std::vector<std::jthread> helpers;
-    std::size_t started = 1;
-    if (threads > 1) {
+    // A caller with work of its own leaves every stretch to the helpers.
+    const std::size_t first_helper = meanwhile ? 0 : 1;
+    std::size_t started = first_helper;
+    if (threads > first_helper) {
         // The helpers start with every signal blocked: signals stay with the program's own
         // thread, whose handlers expect them there.
         sigset_t all, before;
@@ -38,7 +41,10 @@ void side_by_side(std::size_t count, const std::function<void(std::size_t, std::
         }
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
     }
-    stretch(0);
+    if (meanwhile)
+        meanwhile();
+    else
+        stretch(0);
     for (std::size_t part = started; part < threads; ++part) stretch(part);
 }
 

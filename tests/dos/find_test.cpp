@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -230,6 +232,37 @@ TEST(Stat, OneEntryUnderItsDosName) {
     EXPECT_EQ(dir->attr, dos::attr::DIRECTORY);
     EXPECT_FALSE(f.fs->stat("C:\\WORK\\NONE.TXT").has_value());
     EXPECT_EQ(f.fs->error(), 2);
+}
+
+// A search over every name takes the facts while the names are made; each entry must still
+// carry its own, as a listing of the directory shows them. Enough entries for several threads.
+TEST(Find, EveryNameKeepsItsOwnFacts) {
+    DosFixture f;
+    f.tree.dir("c/many/sub");
+    for (int i = 0; i < 5000; ++i) {
+        const std::string name = i % 3 == 0   ? "F" + std::to_string(i) + ".TXT"
+                                 : i % 3 == 1 ? "Long name " + std::to_string(i) + ".text"
+                                              : ".hidden" + std::to_string(i);
+        const int fd = ::open(f.tree.path("c/many/" + name).c_str(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, i), 0);
+        ::close(fd);
+    }
+    for (const std::uint8_t mask : {std::uint8_t{0x16}, std::uint8_t{0}}) {
+        dos::FileSystem fresh({{'C', f.tree.path("c")}}, f.tree.path("c"));
+        std::map<std::string, std::pair<std::uint32_t, std::uint8_t>> found;
+        dos::FindRecord rec;
+        for (int e = fresh.find_first(rec, "C:\\MANY\\*.*", mask); e == 0; e = fresh.find_next(rec))
+            found[std::string(qix::clip(rec.name()))] = {rec.size(), rec.attribute()};
+        std::map<std::string, std::pair<std::uint32_t, std::uint8_t>> listed;
+        const auto entries = fresh.list("C:\\MANY");
+        ASSERT_TRUE(entries);
+        for (const dos::DirEntry& e : *entries)
+            if (!(e.attr & (dos::attr::HIDDEN | dos::attr::DIRECTORY) & ~mask))
+                listed[e.name] = {e.size, e.attr};
+        EXPECT_EQ(found.size(), mask ? 5003u : 3334u);
+        EXPECT_EQ(found, listed);
+    }
 }
 
 } // namespace

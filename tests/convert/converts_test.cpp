@@ -30,11 +30,6 @@ TEST_F(ConvertTest, ConvertsThroughTheWindowKeepingTheSubDirectory) {
     console.keys({ENTER, ENTER, ENTER, 'Y', ' '});
     convert::CONVERTS(p);
     const pc::TextScreen& asked = console.before_key(6); // at "Is it correct?"
-    for (int k = 0; k < console.keys_awaited(); ++k) {
-        std::printf("key %d\n", k);
-        for (int r = 9; r <= 22; ++r)
-            std::printf("%s\n", text(console.before_key(k), r, 1, 80).c_str());
-    }
     EXPECT_EQ(text(asked, TOP, LEFT + 18, 17), " File Conversion ");
     EXPECT_EQ(text(asked, TOP + 1, LEFT + 3, 30), "Converting File  SAMPLE.LZH   ");
     EXPECT_EQ(text(asked, TOP + 3, LEFT + 5, 19), "Zip File Name  NEW ");
@@ -42,6 +37,13 @@ TEST_F(ConvertTest, ConvertsThroughTheWindowKeepingTheSubDirectory) {
     EXPECT_EQ(text(asked, TOP + 9, LEFT + 4, 22), "Program to use  LHA e ");
     EXPECT_EQ(text(asked, TOP + 11, LEFT + 4, 14), "Is it correct?");
     EXPECT_EQ(ziptest::attr(asked, TOP, LEFT), 0x1F);
+    // The frame takes 13 rows by 54 columns, its shadow the 14th row and the 55th column.
+    EXPECT_EQ(text(asked, TOP, LEFT, 1), "\xD5");
+    EXPECT_EQ(text(asked, TOP + 12, LEFT + 53, 1), "\xBE");
+    EXPECT_EQ(text(asked, TOP, LEFT + 54, 1), " ");
+    EXPECT_EQ(text(asked, TOP + 1, LEFT + 54, 1), "\xDB");
+    EXPECT_EQ(text(asked, TOP + 13, LEFT + 1, 3), " \xDB\xDB");
+    EXPECT_EQ(text(asked, TOP + 13, LEFT + 54, 2), "\xDB ");
     EXPECT_EQ(zip_files("WORK/NEW.ZIP"), testkit::fixture_files());
     EXPECT_TRUE(p.convert.CHECKED);
     EXPECT_EQ(p.convert.CONVERT_STATUS, 0);

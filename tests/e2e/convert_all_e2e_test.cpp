@@ -2,9 +2,8 @@
 // conversion programs "LHA e" and "PKUNPAK -e" are found along PATH, F5 in the file browser
 // turns an LZH and an ARC archive into ZIP archives, and Y at the erase offer erases the
 // originals.
+#include "tests/e2e/installed_program.h"
 #include "tests/testkit/old_archives.h"
-#include "tests/testkit/temp_tree.h"
-#include "tests/testkit/tmux_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,41 +13,22 @@
 
 namespace {
 
+using e2e::run;
 using testkit::TmuxScreen;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-int run(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str());
-}
-
 TEST(ConvertAll, F5ConvertsLzhAndArcAndYErasesTheOriginals) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
-    testkit::TempTree prefix;
-    ASSERT_EQ(run("cmake --install '" QIX_BINARY_DIR "' --prefix '" + prefix.root() + "'"), 0);
-    const std::string home = prefix.dir("home");
-    const std::string work = prefix.dir("home/WORK");
+    e2e::InstalledProgram installed;
+    ASSERT_TRUE(installed.ok);
+    const std::string& home = installed.home;
+    const std::string& work = installed.work;
     fs::copy_file(testkit::archive_fixture("SAMPLE.LZH"), work + "/A.LZH");
     fs::copy_file(testkit::archive_fixture("SAMPLE.ARC"), work + "/B.ARC");
 
-    TmuxScreen::Options options;
-    options.cwd = work;
-    options.env = {{"HOME", home},
-                   {"XDG_DATA_HOME", home + "/.local/share"},
-                   {"QIX_DRIVES", "C=" + home + ";Z=/"}};
-    TmuxScreen t({prefix.path("bin/qixer")}, options);
-    ASSERT_TRUE(t.wait_for("Program Setup")) << t.screen_text();
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup")) << t.screen_text();
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("C: Compress Files")) << t.screen_text();
-    t.keys({"c", "Enter"});
-    ASSERT_TRUE(t.wait_for("Zip Option Menu")) << t.screen_text();
-    t.keys({"F3"});
-    ASSERT_TRUE(t.wait_for("Listing Sort Order")) << t.screen_text();
-    t.keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("ARC")) << t.screen_text();
-    ASSERT_TRUE(t.wait_stable());
+    TmuxScreen t({installed.prefix.path("bin/qixer")}, installed.options());
+    ASSERT_TRUE(e2e::to_browser(t, "c", "Zip Option Menu", "ARC"));
 
     t.keys({"F5"});
     ASSERT_TRUE(t.wait_for("Press 'Y' to erase marked files", 20s)) << t.screen_text();

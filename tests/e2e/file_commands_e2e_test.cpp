@@ -1,12 +1,10 @@
 // The browser's file commands in a real terminal, as a user starts the installed program: two
 // tagged files moved to another drive, and V showing a file with the user's pager while the
 // browser waits behind it.
-#include "tests/testkit/temp_tree.h"
-#include "tests/testkit/tmux_screen.h"
+#include "tests/e2e/installed_program.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,16 +14,12 @@ using testkit::TmuxScreen;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-int run(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str());
-}
-
 TEST(FileCommands, MoveTaggedFilesToAnotherDriveAndViewOneWithThePager) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
-    testkit::TempTree prefix;
-    ASSERT_EQ(run("cmake --install '" QIX_BINARY_DIR "' --prefix '" + prefix.root() + "'"), 0);
-    const std::string home = prefix.dir("home");
-    const std::string work = prefix.dir("home/WORK");
+    e2e::InstalledProgram installed;
+    ASSERT_TRUE(installed.ok);
+    testkit::TempTree& prefix = installed.prefix;
+    const std::string& work = installed.work;
     const std::string usb = prefix.dir("usb");
     prefix.file("home/WORK/A.TXT", "first\n");
     prefix.file("home/WORK/B.TXT", "second\n");
@@ -35,25 +29,9 @@ TEST(FileCommands, MoveTaggedFilesToAnotherDriveAndViewOneWithThePager) {
                                      "\necho PAGER SHOWING; sleep 1\n");
     fs::permissions(pager, fs::perms::owner_all);
 
-    TmuxScreen::Options options;
-    options.cwd = work;
-    options.env = {{"HOME", home},
-                   {"XDG_DATA_HOME", home + "/.local/share"},
-                   {"QIX_DRIVES", "C=" + home + ";D=" + usb + ";Z=/"},
-                   {"PAGER", pager}};
-    TmuxScreen t({prefix.path("bin/qixer")}, options);
-    ASSERT_TRUE(t.wait_for("Program Setup")) << t.screen_text();
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup")) << t.screen_text();
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("C: Compress Files")) << t.screen_text();
-    t.keys({"c", "Enter"});
-    ASSERT_TRUE(t.wait_for("Zip Option Menu")) << t.screen_text();
-    t.keys({"F3"});
-    ASSERT_TRUE(t.wait_for("Listing Sort Order")) << t.screen_text();
-    t.keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("C:\\WORK")) << t.screen_text();
-    ASSERT_TRUE(t.wait_stable());
+    TmuxScreen t({prefix.path("bin/qixer")},
+                 installed.options("D=" + usb + ";", {{"PAGER", pager}}));
+    ASSERT_TRUE(e2e::to_browser(t, "c", "Zip Option Menu", "C:\\WORK"));
 
     // \.., A.TXT, B.TXT, C.TXT: tag A and B, move them to D:.
     t.keys({"Down", "Space", "Space", "m"});

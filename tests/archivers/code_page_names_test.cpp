@@ -104,6 +104,24 @@ TEST(HostNames, ListingsConsoleAndTestsFindTheMembers) {
     EXPECT_EQ(d.pkunzip(" -t NAMES CAF\x82.TXT PLAIN.TXT").status, 0);
 }
 
+// Written to a pipe, the member is streamed: its sizes and CRC follow its data, and its
+// password check byte comes from its time.
+TEST(HostNames, AStreamedEncryptedMemberNeedsItsPassword) {
+    Desk d;
+    d.tree.file("src/café.txt", "hidden\n");
+    archivers::Run zip({"zip", "-q", "-P", "pw", "-", "café.txt"});
+    zip.cwd = d.tree.path("src");
+    zip.capture = true;
+    const archivers::Outcome piped = archivers::run(zip);
+    ASSERT_EQ(piped.status, 0);
+    d.tree.file("work/S.ZIP", piped.output);
+    d.tree.file("work/OUT/café.txt", "mine");
+    EXPECT_EQ(d.pkunzip(" -o -swrong S OUT\\").status, 82);
+    EXPECT_EQ(d.tree.read("work/OUT/café.txt"), "mine");
+    EXPECT_EQ(d.pkunzip(" -o -spw S OUT\\").status, 0);
+    EXPECT_EQ(d.tree.read("work/OUT/café.txt"), "hidden\n");
+}
+
 TEST(Utf8Names, PkzipSetsTheFlagForNamesBeyondAscii) {
     Desk d;
     d.tree.file("work/café.txt", "coffee\n");

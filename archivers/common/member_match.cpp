@@ -1,6 +1,7 @@
 #include "archivers/common/member_match.h"
 
 #include "archivers/common/file_specs.h"
+#include "dos/host_text.h"
 #include "dos/name_pattern.h"
 
 #include <algorithm>
@@ -32,11 +33,24 @@ MemberSpec member_spec(const std::string& spec) {
     return m;
 }
 
-// Each member's directory and base name in upper case, worked out once for all the specs,
-// and the members by base name, so that an exact name is found without a pass over all.
+// The code page 437 form of the base of a member's UTF-8 name, as a DOS user types it; empty
+// when the code page lacks a character of it.
+std::string typed_base(const Member& m) {
+    const std::string& text = m.host_name();
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) return {};
+    const auto slash = text.find_last_of('/');
+    const auto cp437 =
+        dos::cp437_from_host(slash == std::string::npos ? text : text.substr(slash + 1));
+    return cp437 ? upper(*cp437) : std::string();
+}
+
+// Each member's directory and base name in upper case (and its typed base name), worked out
+// once for all the specs, and the members by base name, so that an exact name is found
+// without a pass over all.
 struct MemberNames {
     std::vector<std::string> dirs;
     std::vector<std::string> bases;
+    std::vector<std::pair<std::size_t, std::string>> typed; // only where one differs
     std::unordered_multimap<std::string_view, std::size_t> by_base;
 
     explicit MemberNames(const std::vector<Member>& members) {
@@ -45,9 +59,12 @@ struct MemberNames {
         for (const Member& m : members) {
             bases.push_back(upper(m.base_name()));
             dirs.push_back(upper(m.name.substr(0, m.name.size() - bases.back().size())));
+            if (std::string t = typed_base(m); !t.empty() && t != bases.back())
+                typed.emplace_back(bases.size() - 1, std::move(t));
         }
         by_base.reserve(members.size());
         for (std::size_t i = 0; i < members.size(); ++i) by_base.emplace(bases[i], i);
+        for (const auto& [i, t] : typed) by_base.emplace(t, i);
     }
 };
 
@@ -69,6 +86,8 @@ MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::strin
             const dos::NamePattern pattern(s.pattern);
             for (std::size_t i = 0; i < dir.members.size(); ++i)
                 if (pattern.matches(names.bases[i])) take(i);
+            for (const auto& [i, t] : names.typed)
+                if (pattern.matches(t)) take(i);
         } else {
             const auto [from, to] = names.by_base.equal_range(s.pattern);
             for (auto it = from; it != to; ++it) take(it->second);

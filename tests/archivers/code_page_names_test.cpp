@@ -102,6 +102,10 @@ TEST(HostNames, ListingsConsoleAndTestsFindTheMembers) {
     // The DOS command line names members in code page 437, as they are stored.
     EXPECT_EQ(d.pkunzip(" -c NAMES CAF\x82.TXT").output, "coffee\n");
     EXPECT_EQ(d.pkunzip(" -t NAMES CAF\x82.TXT PLAIN.TXT").status, 0);
+    // A name stored as UTF-8 is found by its code page 437 form too.
+    d.tree.file("work/UTF8.ZIP", testkit::named_archive({{"café.txt", "coffee\n", 0x0800}}));
+    EXPECT_EQ(d.pkunzip(" -c UTF8 CAF\x82.TXT").output, "coffee\n");
+    EXPECT_EQ(d.pkunzip(" -c UTF8 C?F\x82.*").output, "coffee\n");
 }
 
 // Written to a pipe, the member is streamed: its sizes and CRC follow its data, and its

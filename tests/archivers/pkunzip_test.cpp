@@ -1,6 +1,7 @@
 #include "dos/file_system.h"
 #include "tests/archivers/archiver_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using archiver_tests::Desk;
@@ -164,11 +165,16 @@ TEST(Pkunzip, PasswordsAndTheirFailuresReachEveryOutput) {
             << passwords[i];
     }
     // A wrong password is a failure on the console and at the printer alike; nothing prints.
-    EXPECT_EQ(d.pkunzip(" -c -swrong S0").status, 82);
+    // Once in 256 a wrong password passes the encryption header's check byte, and the data
+    // then fails its CRC (2) instead.
+    const auto wrong_password = ::testing::AnyOf(82, 2);
+    const auto console = d.pkunzip(" -c -swrong S0");
+    EXPECT_THAT(console.status, wrong_password);
+    EXPECT_EQ(console.output.find("hidden"), std::string::npos);
     d.tree.file("lp", "#!/bin/sh\ncat \"$1\" >> " + d.tree.path("printed") + "\n");
     chmod(d.tree.path("lp").c_str(), 0755);
-    EXPECT_EQ(d.run("PKUNZIP.EXE", " -pa -swrong S0", "", {{"QIX_LP", d.tree.path("lp")}}).status,
-              82);
+    EXPECT_THAT(d.run("PKUNZIP.EXE", " -pa -swrong S0", "", {{"QIX_LP", d.tree.path("lp")}}).status,
+                wrong_password);
     EXPECT_FALSE(d.tree.exists("printed"));
 }
 

@@ -22,7 +22,7 @@ void watch_for_abandon() {
     sa.sa_handler = on_abandon;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (const int sig : {SIGTERM, SIGHUP}) ::sigaction(sig, &sa, nullptr);
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &sa, nullptr);
 }
 
 bool abandoned() {
@@ -38,6 +38,7 @@ AbandonBlocked::AbandonBlocked() {
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGINT);
     ::sigprocmask(SIG_BLOCK, &set, &old_);
 }
 

@@ -1,6 +1,6 @@
-// TERM and HUP abandon a run: the program that is running is told too, no archive is replaced,
-// no file moved, no further program started; work files go, and the program then ends by the
-// signal.
+// TERM, HUP and INT (Ctrl-C) abandon a run: the program that is running is told too, no
+// archive is replaced, no file moved, no further program started; work files go, and the
+// program then ends by the signal.
 #pragma once
 
 #include <csignal>

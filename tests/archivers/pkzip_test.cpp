@@ -382,10 +382,11 @@ TEST(Pkzip, AFailedCommitAcrossFileSystemsLeavesNothingBehind) {
     EXPECT_NE(out.output.find("unchanged\nleft: A.ZIP\n"), std::string::npos) << out.output;
 }
 
-// TERM or HUP while zip works (here: waits for the archive comment) abandons the run: no
-// archive is written, nothing is moved, no work file stays, and PKZIP ends by the signal.
-TEST(Pkzip, TermAndHupAbandonTheRun) {
-    for (const int sig : {SIGTERM, SIGHUP}) {
+// TERM, HUP or Ctrl-C while zip works (here: waits for the archive comment) abandons the
+// run: no archive is written, nothing is moved, no work file stays, and PKZIP ends by the
+// signal.
+TEST(Pkzip, TermHupAndInterruptAbandonTheRun) {
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
         Desk d;
         d.tree.file("work/a.txt", "one");
         const std::string tail = " -m -z A a.txt";

@@ -12,11 +12,12 @@ char fold(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// FNV-1a with a final mix, optionally over the ASCII upper case of the text.
-std::uint64_t hash_of(std::string_view s, bool folded) {
+// FNV-1a over the ASCII upper case of the text, with a final mix: one host name index serves
+// lookups with and without case, and DOS names are upper case already.
+std::uint64_t hash_of(std::string_view s) {
     std::uint64_t h = 14695981039346656037ull;
     for (const char c : s) {
-        h ^= static_cast<unsigned char>(folded ? fold(c) : c);
+        h ^= static_cast<unsigned char>(fold(c));
         h *= 1099511628211ull;
     }
     // The table takes the low bits, which the multiplications above leave poorly mixed.
@@ -53,30 +54,33 @@ std::size_t probe(const std::vector<std::uint32_t>& slots, std::uint64_t hash, H
     return DirNames::none;
 }
 
-// The first eight bytes of a name as one number that sorts as the bytes do.
-std::uint64_t prefix_of(const char* name, std::uint32_t len) {
+// Eight bytes of a name from `from` on as one number that sorts as the bytes do.
+std::uint64_t key_at(const char* name, std::uint32_t len, std::uint32_t from) {
     std::uint64_t key = 0;
-    for (std::uint32_t i = 0; i < 8; ++i)
+    for (std::uint32_t i = from; i < from + 8; ++i)
         key = key << 8 | (i < len ? static_cast<unsigned char>(name[i]) : 0);
     return key;
 }
 
-// The places of the host names in byte order; most are told apart by their first eight
-// bytes, compared as one number.
+// The places of the host names in byte order; most are told apart by their first sixteen
+// bytes, compared as two numbers (names of a series often share the first eight).
 std::vector<std::uint32_t> sorted_order(const std::vector<HostListing::Item>& items,
                                         const char* text) {
     struct Keyed {
-        std::uint64_t prefix;
+        std::uint64_t head, next;
         HostListing::Item item;
         std::uint32_t listed;
     };
     std::vector<Keyed> keyed;
     keyed.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        keyed.push_back(
-            {prefix_of(text + items[i].at, items[i].len), items[i], static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const char* name = text + items[i].at;
+        keyed.push_back({key_at(name, items[i].len, 0), key_at(name, items[i].len, 8), items[i],
+                         static_cast<std::uint32_t>(i)});
+    }
     std::sort(keyed.begin(), keyed.end(), [text](const Keyed& a, const Keyed& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (a.head != b.head) return a.head < b.head;
+        if (a.next != b.next) return a.next < b.next;
         return std::string_view(text + a.item.at, a.item.len) <
                std::string_view(text + b.item.at, b.item.len);
     });
@@ -116,12 +120,12 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
         names_[i].host = host(item);
         names_[i].kind = item.kind;
         names_[i].listed = order[i];
-        insert(by_host_, hash_of(names_[i].host, false), i);
+        insert(by_host_, hash_of(names_[i].host), i);
     }
     // Gives name i this DOS name unless another holds it: one walk along the table both
     // looks for the name and finds the free slot for it.
     auto claim = [&](std::size_t i, std::string_view dos) {
-        const std::uint64_t hash = hash_of(dos, false);
+        const std::uint64_t hash = hash_of(dos);
         const std::size_t mask = by_dos_.size() - 1;
         std::size_t at = hash & mask;
         for (; by_dos_[at] != 0; at = (at + 1) & mask)
@@ -150,12 +154,11 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
 }
 
 std::size_t DirNames::find_host(std::string_view host) const {
-    return probe(by_host_, hash_of(host, false),
-                 [&](std::size_t i) { return names_[i].host == host; });
+    return probe(by_host_, hash_of(host), [&](std::size_t i) { return names_[i].host == host; });
 }
 
 std::size_t DirNames::find_dos(std::string_view dos) const {
-    return probe(by_dos_, hash_of(dos, false), [&](std::size_t i) { return names_[i].dos == dos; });
+    return probe(by_dos_, hash_of(dos), [&](std::size_t i) { return names_[i].dos == dos; });
 }
 
 const std::string* DirNames::dos_of(std::string_view host) const {
@@ -169,13 +172,8 @@ const std::string_view* DirNames::host_of(std::string_view dos) const {
 }
 
 std::vector<std::size_t> DirNames::find_host_without_case(std::string_view name) const {
-    if (by_folded_host_.empty() && !names_.empty()) {
-        by_folded_host_ = empty_slots(names_.size());
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            insert(by_folded_host_, hash_of(names_[i].host, true), i);
-    }
     std::vector<std::size_t> found;
-    probe(by_folded_host_, hash_of(name, true), [&](std::size_t i) {
+    probe(by_host_, hash_of(name), [&](std::size_t i) {
         if (same_folded(names_[i].host, name)) found.push_back(i);
         return false;
     });
@@ -185,8 +183,7 @@ std::vector<std::size_t> DirNames::find_host_without_case(std::string_view name)
 
 std::size_t DirNames::bytes() const {
     return sizeof(*this) + text_.capacity() + names_.capacity() * sizeof(Name) +
-           (by_host_.capacity() + by_dos_.capacity() + by_folded_host_.capacity()) *
-               sizeof(std::uint32_t);
+           (by_host_.capacity() + by_dos_.capacity()) * sizeof(std::uint32_t);
 }
 
 } // namespace dos

@@ -67,9 +67,8 @@ class DirNames {
 
     std::vector<char> text_;
     std::vector<Name> names_;
-    Slots by_host_;
+    Slots by_host_; // hashed without case, so that case twins share their probes
     Slots by_dos_;
-    mutable Slots by_folded_host_; // made at the first look without case
 };
 
 } // namespace dos

@@ -9,21 +9,18 @@ namespace {
 
 constexpr int COLOUR = ui::colour::WINDOW;
 
-// A framed window with its shadow (the size holds it), placed by the window layer.
-ui::ScreenDef small_window(int rows, int cols, std::string_view title, std::string help,
+// A framed window with its shadow (the size holds it), its title centred on the top frame,
+// placed by the window layer.
+ui::ScreenDef small_window(int rows, int cols, std::string_view title, std::string_view help,
                            std::vector<ui::Element> contents) {
-    ui::ScreenDef d;
-    d.colour = COLOUR;
-    d.rows = rows;
-    d.cols = cols;
-    d.help = std::move(help);
-    const int box_rows = rows - 1, box_cols = cols - 1;
-    const int title_col = (box_cols - static_cast<int>(title.size())) / 2 + 1;
-    d.elements.push_back(ui::Fill{1, 1, box_rows, box_cols, COLOUR});
-    ui::append(d.elements, ui::frame_box(1, 1, box_rows, box_cols, COLOUR, title, title_col));
-    ui::append(d.elements, ui::shadow(1, 1, box_rows, box_cols, ui::cp::FULL_BLOCK));
-    ui::append(d.elements, std::move(contents));
-    return d;
+    const int title_col = (cols - 1 - static_cast<int>(title.size())) / 2 + 1;
+    return ui::framed_window({.rows = rows,
+                              .cols = cols,
+                              .colour = COLOUR,
+                              .title = title,
+                              .title_col = title_col,
+                              .help = help},
+                             std::move(contents));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int COLOUR = ui::colour::WINDOW;
 constexpr int ROWS = 23, COLS = 80;
-constexpr int FIRST_ROW = 5; // screen rows 5 to 19 hold the list
+constexpr int FIRST_ROW = 5; // the window's rows 5 to 19 (screen rows 7 to 21) hold the list
 constexpr int BAR_COL = 4;   // the bar covers columns 4 to 79
 constexpr int ARROW_COL = 2;
 

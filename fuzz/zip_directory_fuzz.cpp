@@ -1,6 +1,8 @@
 // Any file read as an archive: the central directory reader gives up or gives members whose
-// figures are in range, and sorting them by any key keeps every one of them.
+// figures are in range and host names in UTF-8, and sorting them by any key keeps every one of
+// them.
 #include "archivers/common/zip_directory.h"
+#include "dos/host_text.h"
 #include "fuzz/fuzz_kit.h"
 
 #include <algorithm>
@@ -28,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         archivers::method_name(m.method);
         archivers::dos_date_text(m.date);
         archivers::dos_time_text(m.time);
+        // A host file is never named with bytes that are not UTF-8.
+        check(dos::is_utf8(m.host_name()));
     }
     const auto orders = [](const std::vector<archivers::Member>& list) {
         std::vector<std::uint64_t> out;

@@ -87,8 +87,8 @@ void CONVERT_ALL(frame::Program& p, Browser& b) {
     DRAW_LIST(p, b);
     if (os::REMOVEDIR(p.fs, scratch) != 0) os::SHOW_ERR(p.ui, p.fs);
     if (failed > 0)
-        os::show_error_box(p.ui, std::to_string(converted) + " converted, " +
-                                     std::to_string(failed) + " failed: not tagged");
+        os::show_error_box(p.ui, std::to_string(converted) + " CONVERTED, " +
+                                     std::to_string(failed) + " FAILED: NOT TAGGED");
     if (converted == 0) {
         c.CONVERT_STATUS = NOTHING;
         return;

@@ -125,7 +125,7 @@ std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zi
     const std::string archive = new_archive(p.cfg.DESTPTH.clip(), zip_name);
     const auto old_host = p.fs.host_path(o.ZIP_NAME.clip());
     if (old_host && p.fs.host_path(archive, true) == old_host)
-        return "The new ZIP is the archive itself";
+        return "THE NEW ZIP IS THE ARCHIVE ITSELF";
     // FILE_LIST is the command buffer; the command runs whole even where the buffer cuts it.
     const auto in_buffer = [&](std::string command) {
         o.FILE_LIST = command;
@@ -143,17 +143,17 @@ std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zi
         case Step::Zip:
             step = Step::Done;
             if (p.RUN_STATUS != 0) {
-                failure = "The unpack failed: nothing zipped";
+                failure = "THE UNPACK FAILED: NOTHING ZIPPED";
                 return std::nullopt;
             }
             unpacked = unpacked_files(p.fs, scratch_dir(p.cfg));
             if (unpacked.files.empty()) {
-                failure = "The unpack gave no files";
+                failure = "THE UNPACK GAVE NO FILES";
                 return std::nullopt;
             }
             return in_buffer(zip_command(p.cfg, zip_name, unpacked));
         case Step::Done:
-            if (p.RUN_STATUS != 0) failure = "The zip program failed";
+            if (p.RUN_STATUS != 0) failure = "THE ZIP PROGRAM FAILED";
             return std::nullopt;
         }
         return std::nullopt;

@@ -52,7 +52,7 @@ std::optional<std::string> check_archive(dos::FileSystem& fs, const std::string&
                                          const Unpacked& unpacked) {
     lister::ArchiveDirectory dir;
     if (lister::read_directory(fs, archive, dir) != lister::ReadEnd::Listed)
-        return "No new ZIP archive was made";
+        return "NO NEW ZIP ARCHIVE WAS MADE";
     std::map<std::string, std::uint64_t> members;
     for (std::size_t n = 1; n <= dir.members.count(); ++n)
         members[key(dir.members.at(n).stored)] = dir.members.at(n).unpacked;
@@ -61,7 +61,7 @@ std::optional<std::string> check_archive(dos::FileSystem& fs, const std::string&
             const auto m = members.find(key(f.path));
             return m != members.end() && m->second == f.size;
         });
-    if (!whole) return "The new ZIP lacks unpacked files";
+    if (!whole) return "THE NEW ZIP LACKS UNPACKED FILES";
     return std::nullopt;
 }
 

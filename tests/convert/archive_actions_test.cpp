@@ -106,7 +106,7 @@ TEST_F(ArchiveActions, ConvertAllTagsTheCheckedOnesAndCountsTheFailed) {
     browser::CONVERT_ALL(p, b);
     EXPECT_EQ(tagged(), (std::set<std::string>{"A.LZH", "B.ARC", "C.TGZ"}));
     EXPECT_EQ(b.TAGGED_FIELD, 3);
-    EXPECT_TRUE(shown_anywhere(console.before_key(0), "3 converted, 1 failed"));
+    EXPECT_TRUE(shown_anywhere(console.before_key(0), "3 CONVERTED, 1 FAILED"));
     EXPECT_EQ(p.ui.PEEK_KEY(), 'E');
     EXPECT_NE(p.convert.CONVERT_STATUS, 0); // a declined erasure keeps the tags
     EXPECT_EQ(zip_files("WORK/A.ZIP"), testkit::fixture_files());

@@ -160,7 +160,7 @@ TEST_F(ConvertTest, AFailedUnpackIsNotZippedItsLeftoversGoAndItIsNotChecked) {
     const pc::TextScreen& told = console.before_key(8);
     bool shown = false;
     for (int r = 1; r <= 25; ++r)
-        shown = shown || text(told, r, 1, 80).find("The unpack failed") != std::string::npos;
+        shown = shown || text(told, r, 1, 80).find("THE UNPACK FAILED") != std::string::npos;
     EXPECT_TRUE(shown);
     EXPECT_TRUE(tree.exists("WORK/SAMPLE.LZH"));
 }

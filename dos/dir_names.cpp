@@ -115,13 +115,17 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
     names_.resize(order.size());
     by_host_ = empty_slots(names_.size());
     by_dos_ = empty_slots(names_.size());
+    std::vector<std::uint32_t> rank(order.size());
     for (std::size_t i = 0; i < names_.size(); ++i) {
         const HostListing::Item& item = listing.items[order[i]];
         names_[i].host = host(item);
         names_[i].kind = item.kind;
         names_[i].listed = order[i];
-        insert(by_host_, hash_of(names_[i].host), i);
+        rank[order[i]] = static_cast<std::uint32_t>(i);
     }
+    // Hashed in the order read, along the text as it lies rather than across it.
+    for (std::size_t listed = 0; listed < rank.size(); ++listed)
+        insert(by_host_, hash_of(host(listing.items[listed])), rank[listed]);
     // Gives name i this DOS name unless another holds it: one walk along the table both
     // looks for the name and finds the free slot for it.
     auto claim = [&](std::size_t i, std::string_view dos) {

@@ -18,9 +18,12 @@ constexpr std::size_t max_threads = 4;
 
 void side_by_side(std::size_t count, const std::function<void(std::size_t, std::size_t)>& work,
                   const std::function<void()>& meanwhile) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t wanted = std::clamp<std::size_t>(count / stretch_per_thread, 1, max_threads);
+    // The number of cores is read from a system file: only work worth threads asks for it.
     const std::size_t threads =
-        std::clamp<std::size_t>(count / stretch_per_thread, 1, std::min(max_threads, cores));
+        wanted == 1
+            ? 1
+            : std::min<std::size_t>(wanted, std::max(1u, std::thread::hardware_concurrency()));
     const auto stretch = [&](std::size_t part) {
         work(count * part / threads, count * (part + 1) / threads);
     };

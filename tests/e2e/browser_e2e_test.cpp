@@ -13,10 +13,6 @@ namespace {
 
 using testkit::TmuxScreen;
 
-bool shows(TmuxScreen& t, const std::string& text) {
-    return t.screen_text().find(text) != std::string::npos;
-}
-
 TEST(BrowserEndToEnd, TwoTaggedFilesFillTheFileNamesDialog) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux cannot run here";
     const std::string qixer = std::string(QIX_BINARY_DIR) + "/qixer";
@@ -30,11 +26,7 @@ TEST(BrowserEndToEnd, TwoTaggedFilesFillTheFileNamesDialog) {
     options.env = {{"QIX_DRIVES", "C=" + work.root()}};
     TmuxScreen t({qixer}, options);
 
-    ASSERT_TRUE(t.wait_for("Program Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("C: Compress Files"));
+    ASSERT_TRUE(t.through_first_setup());
     t.keys({"c", "Enter"});
     ASSERT_TRUE(t.wait_for("Zip Option Menu"));
     t.keys({"2", "Enter"});
@@ -55,8 +47,8 @@ TEST(BrowserEndToEnd, TwoTaggedFilesFillTheFileNamesDialog) {
     ASSERT_TRUE(t.wait_for("Files Tagged:            2")) << t.screen_text();
     t.keys({"Enter"});
     ASSERT_TRUE(t.wait_for("C:\\X.TXT C:\\Y.TXT")) << t.screen_text();
-    EXPECT_TRUE(shows(t, "Files to be Zipped"));
-    EXPECT_FALSE(shows(t, "Current Directory")) << "the browser is closed";
+    EXPECT_TRUE(t.shows("Files to be Zipped"));
+    EXPECT_FALSE(t.shows("Current Directory")) << "the browser is closed";
 
     t.keys({"Enter", "Enter"});
     ASSERT_TRUE(t.wait_for("PKZIP -^  C:\\X.TXT C:\\Y.TXT")) << t.screen_text();

@@ -57,9 +57,8 @@ inline ::testing::AssertionResult to_browser(testkit::TmuxScreen& t, std::string
         std::string_view awaited;
         std::vector<std::string_view> keys;
     };
-    const Step steps[] = {{"Program Setup", {"C-j"}},
-                          {"Conversion Setup", {"C-j"}},
-                          {"C: Compress Files", {menu_key, "Enter"}},
+    if (auto setup = t.through_first_setup(); !setup) return setup;
+    const Step steps[] = {{"C: Compress Files", {menu_key, "Enter"}},
                           {menu_title, {"F3"}},
                           {"Listing Sort Order", {"Enter"}}};
     for (const Step& s : steps) {

@@ -38,11 +38,7 @@ TEST(Lister, TwoMembersPickedReachTheUnzipMenusFileNamesDialog) {
                    {"XDG_DATA_HOME", home + "/.local/share"},
                    {"QIX_DRIVES", "C=" + home + ";Z=/"}};
     TmuxScreen t({prefix.path("bin/qixer")}, options);
-    ASSERT_TRUE(t.wait_for("Program Setup")) << t.screen_text();
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup")) << t.screen_text();
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("D: Decompress Files")) << t.screen_text();
+    ASSERT_TRUE(t.through_first_setup());
     t.keys({"d", "Enter"});
     ASSERT_TRUE(t.wait_for("Unzip Option Menu")) << t.screen_text();
     t.keys({"F3"});

@@ -43,11 +43,7 @@ TEST(SignalEndToEnd, TermWhilePkzipAsksForAPasswordAbandonsTheRun) {
     // itself tells the program running that the run is over.
     TmuxScreen t({"sh", "-c", qixer + "; echo qixer ended; sleep 60"}, options);
 
-    ASSERT_TRUE(t.wait_for("Program Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("C: Compress Files"));
+    ASSERT_TRUE(t.through_first_setup());
     t.keys({"c", "Enter"});
     ASSERT_TRUE(t.wait_for("Zip Option Menu"));
     t.keys({"1", "Enter"});

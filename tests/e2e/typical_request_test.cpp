@@ -25,10 +25,6 @@ const std::string BUILD = QIX_BINARY_DIR;
 const std::string CHECK = "\xE2\x88\x9A "; // code 251 and the blank after the mark cell
 const std::string SIDE = "\xE2\x94\x82 ";  // the menu frame's side and the blank before it
 
-bool shows(TmuxScreen& t, const std::string& text) {
-    return t.screen_text().find(text) != std::string::npos;
-}
-
 // The member names of an archive as an independent reader lists them.
 std::set<std::string> members(const std::string& archive) {
     const std::string command = "unzip -Z1 '" + archive + "' 2>&1";
@@ -116,8 +112,8 @@ TEST_F(TypicalRequest, ZipTwoFilesThenExtractThem) {
     // The prompt's dot blinks, so the screen never settles: wait for the text alone.
     ASSERT_TRUE(t.wait_for("Press any key to continue..", 10s)) << t.screen_text();
     EXPECT_EQ(t.text(1, 36, 9), "Working..");
-    EXPECT_TRUE(shows(t, "PKZIP -^ A X.TXT Y.TXT")) << "the program echoes its command line\n"
-                                                    << t.screen_text();
+    EXPECT_TRUE(t.shows("PKZIP -^ A X.TXT Y.TXT")) << "the program echoes its command line\n"
+                                                   << t.screen_text();
     EXPECT_EQ(t.text(25, 53, 27), "Press any key to continue..");
     EXPECT_EQ(t.cells()[24][52].attr(), std::optional<std::uint8_t>(0x05));
     EXPECT_EQ(members(tree.path("WORK/A.ZIP")), (std::set<std::string>{"X.TXT", "Y.TXT"}));
@@ -126,8 +122,8 @@ TEST_F(TypicalRequest, ZipTwoFilesThenExtractThem) {
     t.keys({"k"});
     ASSERT_TRUE(t.wait_for("Zip Option Menu")) << t.screen_text();
     ASSERT_TRUE(t.wait_stable());
-    EXPECT_FALSE(shows(t, "Press any key")) << t.screen_text();
-    EXPECT_TRUE(shows(t, "C:\\QIX\\PKZIP -^ A X.TXT Y.TXT"));
+    EXPECT_FALSE(t.shows("Press any key")) << t.screen_text();
+    EXPECT_TRUE(t.shows("C:\\QIX\\PKZIP -^ A X.TXT Y.TXT"));
     {
         const auto cells = t.cells();
         EXPECT_EQ(cells[8][5].ch, U'\u221A') << t.row_text(9);  // 1: Enter Zip File Name
@@ -135,8 +131,8 @@ TEST_F(TypicalRequest, ZipTwoFilesThenExtractThem) {
         EXPECT_EQ(cells[10][5].ch, U' ') << t.row_text(11);     // A: Add Files
         EXPECT_EQ(cells[8][5].attr(), std::optional<std::uint8_t>(0x1F));
     }
-    EXPECT_TRUE(shows(t, SIDE + CHECK + "1: Enter Zip File Name")) << t.row_text(9);
-    EXPECT_TRUE(shows(t, SIDE + CHECK + "2: Enter File Names")) << t.row_text(10);
+    EXPECT_TRUE(t.shows(SIDE + CHECK + "1: Enter Zip File Name")) << t.row_text(9);
+    EXPECT_TRUE(t.shows(SIDE + CHECK + "2: Enter File Names")) << t.row_text(10);
 
     t.keys({"Escape"});
     ASSERT_TRUE(t.wait_for("D: Decompress Files")) << t.screen_text();
@@ -157,7 +153,7 @@ TEST_F(TypicalRequest, ZipTwoFilesThenExtractThem) {
 
     t.keys({"F10"});
     ASSERT_TRUE(t.wait_for("Press any key to continue..", 10s)) << t.screen_text();
-    EXPECT_TRUE(shows(t, "PKUNZIP -^ A.ZIP C:\\WORK\\OUT\\")) << t.screen_text();
+    EXPECT_TRUE(t.shows("PKUNZIP -^ A.ZIP C:\\WORK\\OUT\\")) << t.screen_text();
     EXPECT_EQ(t.text(25, 53, 27), "Press any key to continue..");
     EXPECT_EQ(tree.read("WORK/OUT/X.TXT"), tree.read("WORK/X.TXT"));
     EXPECT_EQ(tree.read("WORK/OUT/Y.TXT"), tree.read("WORK/Y.TXT"));
@@ -166,16 +162,16 @@ TEST_F(TypicalRequest, ZipTwoFilesThenExtractThem) {
     t.keys({"k"});
     ASSERT_TRUE(t.wait_for("Unzip Option Menu")) << t.screen_text();
     ASSERT_TRUE(t.wait_stable());
-    EXPECT_TRUE(shows(t, SIDE + CHECK + "1: Enter Zip File Name")) << t.row_text(10);
-    EXPECT_TRUE(shows(t, SIDE + CHECK + "2: Enter Destination Path")) << t.row_text(11);
+    EXPECT_TRUE(t.shows(SIDE + CHECK + "1: Enter Zip File Name")) << t.row_text(10);
+    EXPECT_TRUE(t.shows(SIDE + CHECK + "2: Enter Destination Path")) << t.row_text(11);
 
     t.keys({"Escape"});
     ASSERT_TRUE(t.wait_for("C: Compress Files")) << t.screen_text();
     ASSERT_TRUE(t.wait_stable());
     t.keys({"Escape"});
     EXPECT_EQ(t.wait_exit(), std::optional<int>(0)) << t.screen_text();
-    EXPECT_FALSE(shows(t, "K O R V E L")) << "the terminal is the shell's again\n"
-                                          << t.screen_text();
+    EXPECT_FALSE(t.shows("K O R V E L")) << "the terminal is the shell's again\n"
+                                         << t.screen_text();
     EXPECT_TRUE(list_files(tree.root()).empty());
     // Nothing strays outside the tree's own places: the home stays empty.
     EXPECT_TRUE(fs::is_empty(home));

@@ -13,10 +13,6 @@ namespace {
 
 using testkit::TmuxScreen;
 
-bool shows(TmuxScreen& t, const std::string& text) {
-    return t.screen_text().find(text) != std::string::npos;
-}
-
 TEST(ZipMenuEndToEnd, NameFilesRunAndBack) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux cannot run here";
     const std::string qixer = std::string(QIX_BINARY_DIR) + "/qixer";
@@ -34,15 +30,11 @@ TEST(ZipMenuEndToEnd, NameFilesRunAndBack) {
     TmuxScreen t({qixer}, options);
 
     // The first run asks for the settings; the defaults put PKZIP in C:\.
-    ASSERT_TRUE(t.wait_for("Program Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("C: Compress Files"));
+    ASSERT_TRUE(t.through_first_setup());
 
     t.keys({"c", "Enter"});
     ASSERT_TRUE(t.wait_for("Zip Option Menu"));
-    EXPECT_TRUE(shows(t, "\xE2\x94\x82 C:\\PKZIP -^        ")) << t.row_text(3);
+    EXPECT_TRUE(t.shows("\xE2\x94\x82 C:\\PKZIP -^        ")) << t.row_text(3);
 
     t.keys({"1", "Enter"});
     ASSERT_TRUE(t.wait_for(" Zip File Name "));
@@ -64,24 +56,24 @@ TEST(ZipMenuEndToEnd, NameFilesRunAndBack) {
     EXPECT_EQ(t.row_text(25).substr(52, 27), "Press any key to continue..");
     EXPECT_EQ(cells[24][52].attr(), std::optional<std::uint8_t>(0x05));
     EXPECT_EQ(t.row_text(1).substr(35, 9), "Working..");
-    EXPECT_TRUE(shows(t, "TAIL=[ -^ A X.TXT Y.TXT]")) << t.screen_text();
+    EXPECT_TRUE(t.shows("TAIL=[ -^ A X.TXT Y.TXT]")) << t.screen_text();
     EXPECT_EQ(work.read("pkzip.log").substr(0, 25), "TAIL=[ -^ A X.TXT Y.TXT]\n");
 
     t.keys({"k"});
     ASSERT_TRUE(t.wait_for("Zip Option Menu"));
     ASSERT_TRUE(t.wait_stable());
-    EXPECT_FALSE(shows(t, "TAIL=")) << "the screen is the menu's again";
-    EXPECT_TRUE(shows(t, "C:\\PKZIP -^ A X.TXT Y.TXT"));
+    EXPECT_FALSE(t.shows("TAIL=")) << "the screen is the menu's again";
+    EXPECT_TRUE(t.shows("C:\\PKZIP -^ A X.TXT Y.TXT"));
     // The marks: a check mark before lines 1 and 2, none before A.
     const std::string side = "\xE2\x94\x82 ", check = "\xE2\x88\x9A ";
-    EXPECT_TRUE(shows(t, side + check + "1: Enter Zip File Name")) << t.row_text(9);
-    EXPECT_TRUE(shows(t, side + check + "2: Enter File Names")) << t.row_text(10);
-    EXPECT_TRUE(shows(t, side + "  A: Add Files")) << t.row_text(11);
+    EXPECT_TRUE(t.shows(side + check + "1: Enter Zip File Name")) << t.row_text(9);
+    EXPECT_TRUE(t.shows(side + check + "2: Enter File Names")) << t.row_text(10);
+    EXPECT_TRUE(t.shows(side + "  A: Add Files")) << t.row_text(11);
 
     t.keys({"Escape"});
     ASSERT_TRUE(t.wait_for("C: Compress Files"));
     ASSERT_TRUE(t.wait_stable());
-    EXPECT_FALSE(shows(t, "Zip Option Menu"));
+    EXPECT_FALSE(t.shows("Zip Option Menu"));
     t.keys({"Escape"});
     EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }

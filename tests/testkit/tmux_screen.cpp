@@ -277,6 +277,17 @@ std::string TmuxScreen::text(int row, int col, int len) {
     return out;
 }
 
+::testing::AssertionResult TmuxScreen::through_first_setup() {
+    for (const std::string_view awaited : {"Program Setup", "Conversion Setup"}) {
+        if (!wait_for(awaited))
+            return ::testing::AssertionFailure() << "no " << awaited << " on\n" << screen_text();
+        keys({"C-j"});
+    }
+    if (!wait_for("C: Compress Files"))
+        return ::testing::AssertionFailure() << "no main menu on\n" << screen_text();
+    return ::testing::AssertionSuccess();
+}
+
 std::string TmuxScreen::screen_text() {
     return capture(false);
 }

@@ -5,6 +5,8 @@
 
 #include "tests/testkit/temp_tree.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
@@ -70,6 +72,11 @@ class TmuxScreen {
     // len columns of a row from col (1-based), as UTF-8.
     std::string text(int row, int col, int len);
     std::string screen_text();
+    // Whether the screen shows text somewhere now.
+    bool shows(std::string_view text) { return screen_text().find(text) != std::string::npos; }
+    // The first start's two setup screens taken as they come (Ctrl-Enter on each), up to the
+    // main menu; false, with the screen, when one does not come.
+    ::testing::AssertionResult through_first_setup();
 
     // A tmux format (such as "#{insert_flag}") as the pane's terminal state gives it.
     std::string pane_state(const std::string& format);

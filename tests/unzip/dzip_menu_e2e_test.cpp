@@ -13,10 +13,6 @@ namespace {
 
 using testkit::TmuxScreen;
 
-bool shows(TmuxScreen& t, const std::string& text) {
-    return t.screen_text().find(text) != std::string::npos;
-}
-
 TEST(UnzipMenuEndToEnd, ArchiveDestinationRunAndBack) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux cannot run here";
     const std::string qixer = std::string(QIX_BINARY_DIR) + "/qixer";
@@ -33,16 +29,12 @@ TEST(UnzipMenuEndToEnd, ArchiveDestinationRunAndBack) {
     TmuxScreen t({qixer}, options);
 
     // The first run asks for the settings; the defaults put PKUNZIP in C:\.
-    ASSERT_TRUE(t.wait_for("Program Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("Conversion Setup"));
-    t.keys({"C-j"});
-    ASSERT_TRUE(t.wait_for("D: Decompress Files"));
+    ASSERT_TRUE(t.through_first_setup());
 
     t.keys({"d", "Enter"});
     ASSERT_TRUE(t.wait_for("Unzip Option Menu"));
-    EXPECT_TRUE(shows(t, " Unzip Command Line "));
-    EXPECT_TRUE(shows(t, "\xE2\x94\x82 C:\\PKUNZIP -^        ")) << t.row_text(3);
+    EXPECT_TRUE(t.shows(" Unzip Command Line "));
+    EXPECT_TRUE(t.shows("\xE2\x94\x82 C:\\PKUNZIP -^        ")) << t.row_text(3);
     EXPECT_EQ(t.text(25, 58, 8), "Director");
     EXPECT_EQ(t.cells()[24][57].attr(), std::optional<std::uint8_t>(0x0C));
 
@@ -65,25 +57,25 @@ TEST(UnzipMenuEndToEnd, ArchiveDestinationRunAndBack) {
     // The last dot blinks, so the screen never settles: wait for the text alone.
     ASSERT_TRUE(t.wait_for("Press any key to continue.."));
     EXPECT_EQ(t.row_text(25).substr(52, 27), "Press any key to continue..");
-    EXPECT_TRUE(shows(t, "TAIL=[ -^ -d A.ZIP OUT\\]")) << t.screen_text();
+    EXPECT_TRUE(t.shows("TAIL=[ -^ -d A.ZIP OUT\\]")) << t.screen_text();
     EXPECT_EQ(work.read("pkunzip.log").substr(0, 25), "TAIL=[ -^ -d A.ZIP OUT\\]\n");
 
     t.keys({"k"});
     ASSERT_TRUE(t.wait_for("Unzip Option Menu"));
     ASSERT_TRUE(t.wait_stable());
-    EXPECT_FALSE(shows(t, "TAIL=")) << "the screen is the menu's again";
-    EXPECT_TRUE(shows(t, "C:\\PKUNZIP -^ -d A.ZIP OUT\\"));
+    EXPECT_FALSE(t.shows("TAIL=")) << "the screen is the menu's again";
+    EXPECT_TRUE(t.shows("C:\\PKUNZIP -^ -d A.ZIP OUT\\"));
     // The marks: lines 1, 2 and D checked, C not.
     const std::string side = "\xE2\x94\x82 ", check = "\xE2\x88\x9A ";
-    EXPECT_TRUE(shows(t, side + check + "1: Enter Zip File Name")) << t.row_text(10);
-    EXPECT_TRUE(shows(t, side + check + "2: Enter Destination Path")) << t.row_text(11);
-    EXPECT_TRUE(shows(t, side + "  C: Extract Files to Console")) << t.row_text(12);
-    EXPECT_TRUE(shows(t, side + check + "D: Extract Files with Paths")) << t.row_text(13);
+    EXPECT_TRUE(t.shows(side + check + "1: Enter Zip File Name")) << t.row_text(10);
+    EXPECT_TRUE(t.shows(side + check + "2: Enter Destination Path")) << t.row_text(11);
+    EXPECT_TRUE(t.shows(side + "  C: Extract Files to Console")) << t.row_text(12);
+    EXPECT_TRUE(t.shows(side + check + "D: Extract Files with Paths")) << t.row_text(13);
 
     t.keys({"Escape"});
     ASSERT_TRUE(t.wait_for("C: Compress Files"));
     ASSERT_TRUE(t.wait_stable());
-    EXPECT_FALSE(shows(t, "Unzip Option Menu"));
+    EXPECT_FALSE(t.shows("Unzip Option Menu"));
     t.keys({"Escape"});
     EXPECT_EQ(t.wait_exit(), std::optional<int>(0));
 }

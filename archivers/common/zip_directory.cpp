@@ -235,6 +235,11 @@ std::optional<ZipDirectory> read_directory(const Source& src) {
 
 } // namespace
 
+bool Member::named_here() const {
+    return !text_name.empty() ||
+           std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; });
+}
+
 int Member::ratio_percent() const {
     if (size == 0 || packed >= size) return 0;
     // Zip64 sizes times 100 do not fit in 64 bits.

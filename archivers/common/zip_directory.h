@@ -32,6 +32,10 @@ struct Member {
     const std::string& host_name() const { return text_name.empty() ? name : text_name; }
     bool encrypted() const { return flags & 1; }
     bool directory() const { return !name.empty() && name.back() == '/'; }
+    // Whether unzip's and zipinfo's own reading of the stored name is not the host name: they
+    // turn code page bytes from DOS into another code page and mangle a UTF-8 name, and find a
+    // named member only by that reading.
+    bool named_here() const;
     int ratio_percent() const; // space saved, 0..100
     std::string base_name() const;
     std::string extension() const; // after the last dot of the base name, upper case

@@ -87,7 +87,7 @@ archivers::Outcome members_bytes(const Request& r, const std::string& separator)
         unzip.env = r.env;
         unzip.capture = true;
         const archivers::Outcome one =
-            named_here(m) ? run_on_copy(r, m, {"unzip", "-p"}, "", true) : archivers::run(unzip);
+            m.named_here() ? run_on_copy(r, m, {"unzip", "-p"}, "", true) : archivers::run(unzip);
         if (one.status != 0) {
             if (all.status == 0) all.status = one.status;
             continue;
@@ -168,7 +168,7 @@ int extract(const Request& r) {
     std::vector<archivers::Member> own, plain;
     const auto& chosen = r.all_members ? r.directory->members : r.members;
     for (const auto& m : chosen) {
-        if (named_here(m))
+        if (m.named_here())
             own.push_back(m);
         else if (!r.all_members || !m.directory() || has(r, 'd'))
             plain.push_back(m);
@@ -193,7 +193,7 @@ int test(const Request& r) {
     std::vector<archivers::Member> own;
     if (!r.all_members) {
         plain.members.clear();
-        for (const auto& m : r.members) (named_here(m) ? own : plain.members).push_back(m);
+        for (const auto& m : r.members) (m.named_here() ? own : plain.members).push_back(m);
     }
     int status = 0;
     if (r.all_members || !plain.members.empty())

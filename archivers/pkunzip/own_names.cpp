@@ -5,7 +5,6 @@
 #include "archivers/common/private_dir.h"
 #include "archivers/common/visible_text.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -93,11 +92,6 @@ void keep_writable(const Request& r, const std::string& file) {
 }
 
 } // namespace
-
-bool named_here(const archivers::Member& m) {
-    return !m.text_name.empty() ||
-           std::any_of(m.name.begin(), m.name.end(), [](char c) { return c & 0x80; });
-}
 
 archivers::Outcome run_on_copy(const Request& r, const archivers::Member& m,
                                std::vector<std::string> argv, const std::string& cwd,

@@ -13,9 +13,6 @@
 
 namespace pkunzip {
 
-// Whether unzip's own reading of the member's name is not the name to use.
-bool named_here(const archivers::Member& m);
-
 // unzip given the member alone (the copy's path last in argv) from `cwd`; -1 when the member
 // could not be copied out of the archive.
 archivers::Outcome run_on_copy(const Request& r, const archivers::Member& m,

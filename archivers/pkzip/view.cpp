@@ -7,15 +7,59 @@
 #include "archivers/common/visible_text.h"
 #include "archivers/pkzip/pkzip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace pkzip {
 
 namespace {
 
+// zipinfo's entry for the member numbered `n` (from 0, in the archive's order), found at a
+// line's start.
+std::size_t entry_at(const std::string& listing, std::uint64_t n, std::size_t from) {
+    const std::string header = "\nCentral directory entry #" + std::to_string(n + 1) + ":\n";
+    const std::size_t at = listing.find(header, from);
+    return at == std::string::npos ? at : at + 1;
+}
+
+// An entry's name is its fourth line, after its header, its rule and a blank line.
+void rename_entry(std::string& entry, const archivers::Member& m) {
+    std::size_t line = 0;
+    for (int i = 0; i < 3 && line != std::string::npos; ++i) {
+        line = entry.find('\n', line);
+        if (line != std::string::npos) ++line;
+    }
+    if (line == std::string::npos) return;
+    const std::size_t end = entry.find('\n', line);
+    entry.replace(line, end == std::string::npos ? end : end - line,
+                  "  " + archivers::visible_name(m.host_name()));
+}
+
+// zipinfo's whole listing cut down to the chosen members' entries, each named by its host
+// name where zipinfo's own reading of the stored name is not that name.
+std::string chosen_entries(const std::string& listing,
+                           const std::vector<archivers::Member>& members) {
+    std::map<std::uint64_t, const archivers::Member*> chosen;
+    for (const auto& m : members) chosen[m.order] = &m;
+    std::size_t at = entry_at(listing, 0, 0);
+    std::string out = listing.substr(0, at);
+    for (std::uint64_t n = 0; at != std::string::npos; ++n) {
+        const std::size_t next = entry_at(listing, n + 1, at);
+        std::string entry = listing.substr(at, next == std::string::npos ? next : next - at);
+        const auto c = chosen.find(n);
+        if (c != chosen.end() && c->second->named_here()) rename_entry(entry, *c->second);
+        if (c != chosen.end()) out += entry;
+        at = next;
+    }
+    return out;
+}
+
 // The technical listing is zipinfo's, run beside the archive so that no host path shows; it
-// takes the archive's name as a pattern, so it gets it as a literal one.
+// takes the archive's name as a pattern, so it gets it as a literal one. zipinfo finds a
+// member it is named only by its own reading of the name, so where a member's host name is
+// another, it lists the whole archive and the chosen entries are taken from that.
 int technical(const std::string& modifiers, const std::string& archive,
               const std::vector<archivers::Member>& members, bool all_members) {
     if (modifiers.find_first_of("onepsdr") != std::string::npos)
@@ -25,13 +69,17 @@ int technical(const std::string& modifiers, const std::string& archive,
     archivers::Run zipinfo{
         {"zipinfo", "-v",
          archivers::unzip_archive_literal(name.starts_with("-") ? "./" + name : name)}};
-    if (!all_members)
+    const bool by_host_names =
+        std::any_of(members.begin(), members.end(), [](const auto& m) { return m.named_here(); });
+    if (!all_members && !by_host_names)
         for (const auto& m : members) zipinfo.argv.push_back(archivers::unzip_literal(m.name));
     zipinfo.cwd = path.parent_path().string();
     zipinfo.env = archivers::password_env("");
     zipinfo.capture = true;
     const archivers::Outcome shown = archivers::run(zipinfo);
-    std::fputs(archivers::visible_comment(shown.output).c_str(), stdout);
+    const std::string listing =
+        by_host_names ? chosen_entries(shown.output, members) : shown.output;
+    std::fputs(archivers::visible_comment(listing).c_str(), stdout);
     return shown.status;
 }
 

@@ -108,6 +108,38 @@ TEST(HostNames, ListingsConsoleAndTestsFindTheMembers) {
     EXPECT_EQ(d.pkunzip(" -c UTF8 C?F\x82.*").output, "coffee\n");
 }
 
+struct TechnicalCase {
+    std::string tail;
+    std::vector<std::string> shown; // entries' name lines
+    std::vector<std::string> left_out;
+};
+
+class TechnicalListing : public testing::TestWithParam<TechnicalCase> {};
+
+// zipinfo reads DOS's names its own way; the listing names each entry by its host name.
+TEST_P(TechnicalListing, NamesTheChosenMembersByTheirHostNames) {
+    const TechnicalCase& c = GetParam();
+    Desk d;
+    auto members = testkit::code_page_members();
+    members.push_back({"bell\x07\x82.txt", "ring\n"});
+    d.tree.file("work/NAMES.ZIP", testkit::named_archive(members));
+    const auto out = d.pkzip(" -vt NAMES" + c.tail);
+    EXPECT_EQ(out.status, 0) << out.output;
+    for (const std::string& name : c.shown)
+        EXPECT_NE(out.output.find("\n\n  " + name + "\n\n"), std::string::npos) << out.output;
+    for (const std::string& name : c.left_out)
+        EXPECT_EQ(out.output.find(name), std::string::npos) << out.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, TechnicalListing,
+    testing::Values(
+        TechnicalCase{" CAF\x82.TXT", {"café.txt"}, {"ber.txt", "PLAIN.TXT", "entry #2:"}},
+        TechnicalCase{" PLAIN.TXT BELL*.* \xAB*.*",
+                      {"½ cup.txt", "PLAIN.TXT", "bell^Gé.txt"},
+                      {"caf", "box", "entry #1:"}},
+        TechnicalCase{"", {"café.txt", "über.txt", "box┤.txt", "PLAIN.TXT", "bell^Gé.txt"}, {}}));
+
 // Written to a pipe, the member is streamed: its sizes and CRC follow its data, and its
 // password check byte comes from its time.
 TEST(HostNames, AStreamedEncryptedMemberNeedsItsPassword) {

@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace lister {
 
@@ -19,7 +19,7 @@ class ArchiveWindow {
     // Up to `count` bytes at `at`, fewer at the end of the file; valid until the next call.
     std::string_view bytes(std::uint64_t at, std::size_t count) {
         if (at >= start_ && at - start_ <= filled_ && count <= filled_ - (at - start_))
-            return {buffer_.get() + (at - start_), count};
+            return {buffer_.data() + (at - start_), count};
         return refill(at, count);
     }
     std::uint64_t size() const { return file_.size(); }
@@ -33,8 +33,7 @@ class ArchiveWindow {
     static constexpr std::size_t SEEK_OVER = 8 * 1024;
 
     dos::BinaryFile& file_;
-    std::unique_ptr<char[]> buffer_; // read into, never cleared first
-    std::size_t capacity_ = 0;
+    std::vector<char> buffer_;
     std::uint64_t start_ = 0;
     std::size_t filled_ = 0;
 };

@@ -1,13 +1,12 @@
 // The member table: one record per archive member, in archive order, numbered from 1.
 #pragma once
 
-#include "lister/reader/bulk_block.h"
 #include "lister/reader/name_pool.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string_view>
-#include <vector>
 
 namespace lister {
 
@@ -30,27 +29,18 @@ struct Member {
 
 class MemberTable {
   public:
-    std::size_t count() const { return count_; }
+    std::size_t count() const { return members_.size(); }
     // n counts from 1.
-    Member& at(std::size_t n) { return *place(n - 1); }
-    const Member& at(std::size_t n) const { return *const_cast<MemberTable*>(this)->place(n - 1); }
+    Member& at(std::size_t n) { return members_[n - 1]; }
+    const Member& at(std::size_t n) const { return members_[n - 1]; }
     // The record goes in blank-tagged, with copies of its stored and shown names.
     void append(const Member& member, std::string_view stored_name, std::string_view shown_name);
     void clear();
 
   private:
-    // Records go in chunks that never move once made, so a large archive never needs twice
-    // its table at once. Each chunk holds twice the one before: a small archive takes one
-    // small chunk, a large one a few large ones.
-    static constexpr std::size_t FIRST = 1024; // records in the first chunk
-    static std::size_t chunk_of(std::size_t index);
-    static std::size_t chunk_start(std::size_t chunk) {
-        return FIRST * ((std::size_t{1} << chunk) - 1);
-    }
-    Member* place(std::size_t index);
-
-    std::vector<BulkBlock> chunks_;
-    std::size_t count_ = 0;
+    // A deque grows without copying what it holds, so a large archive never needs twice
+    // its table at once.
+    std::deque<Member> members_;
     NamePool names_;
 };
 

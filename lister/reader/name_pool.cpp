@@ -8,15 +8,14 @@ std::string_view NamePool::keep(std::string_view name) {
     if (name.empty()) return {};
     if (name.size() > BLOCK / 4) {
         // A long name gets a block of its own, before the one being filled.
-        auto own = bulk_block(name.size());
+        auto own = std::make_unique_for_overwrite<char[]>(name.size());
         std::copy(name.begin(), name.end(), own.get());
         const std::string_view kept(own.get(), name.size());
         blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, std::move(own));
         return kept;
     }
-    if (used_ + name.size() > filling_) {
-        filling_ = bulk_size(filling_ == 0 ? BLOCK : std::min(filling_ * 2, LARGEST));
-        blocks_.push_back(bulk_block(filling_));
+    if (used_ + name.size() > BLOCK) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(BLOCK));
         used_ = 0;
     }
     char* at = blocks_.back().get() + used_;
@@ -27,7 +26,7 @@ std::string_view NamePool::keep(std::string_view name) {
 
 void NamePool::clear() {
     blocks_.clear();
-    filling_ = used_ = 0;
+    used_ = BLOCK;
 }
 
 } // namespace lister

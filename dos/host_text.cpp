@@ -80,8 +80,13 @@ std::string cp437_shown(std::string_view utf8) {
 }
 
 bool is_utf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();)
+    for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i; // most names are ASCII all through
+            continue;
+        }
         if (!decode(s, i)) return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "dos/name_pattern.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <unordered_map>
 
@@ -44,58 +45,74 @@ std::string typed_base(const Member& m) {
     return cp437 ? upper(*cp437) : std::string();
 }
 
-// Each member's directory and base name in upper case (and its typed base name), worked out
-// once for all the specs, and the members by base name, so that an exact name is found
-// without a pass over all.
-struct MemberNames {
-    std::vector<std::string> dirs;
-    std::vector<std::string> bases;
-    std::vector<std::pair<std::size_t, std::string>> typed; // only where one differs
-    std::unordered_multimap<std::string_view, std::size_t> by_base;
+// The specs without wildcards by their name, so that one pass over the members finds them
+// all, however many there are; those with wildcards are tried on every member.
+struct SpecIndex {
+    std::vector<MemberSpec> specs;
+    std::unordered_multimap<std::string_view, std::size_t> exact;
+    std::vector<std::pair<std::size_t, dos::NamePattern>> wild;
 
-    explicit MemberNames(const std::vector<Member>& members) {
-        dirs.reserve(members.size());
-        bases.reserve(members.size());
-        for (const Member& m : members) {
-            bases.push_back(upper(m.base_name()));
-            dirs.push_back(upper(m.name.substr(0, m.name.size() - bases.back().size())));
-            if (std::string t = typed_base(m); !t.empty() && t != bases.back())
-                typed.emplace_back(bases.size() - 1, std::move(t));
+    explicit SpecIndex(const std::vector<std::string>& given) {
+        specs.reserve(given.size());
+        for (const std::string& spec : given) specs.push_back(member_spec(spec));
+        exact.reserve(specs.size());
+        for (std::size_t k = 0; k < specs.size(); ++k) {
+            if (specs[k].wild)
+                wild.emplace_back(k, dos::NamePattern(specs[k].pattern));
+            else
+                exact.emplace(specs[k].pattern, k);
         }
-        by_base.reserve(members.size());
-        for (std::size_t i = 0; i < members.size(); ++i) by_base.emplace(bases[i], i);
-        for (const auto& [i, t] : typed) by_base.emplace(t, i);
     }
 };
+
+// The upper case of text into `out`, whose room is kept from member to member.
+void upper_into(std::string_view text, std::string& out) {
+    out.assign(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 } // namespace
 
 MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs) {
     MemberChoice out;
-    const MemberNames names(dir.members);
-    std::vector<bool> chosen(dir.members.size(), false);
-    for (const std::string& spec : specs) {
-        const MemberSpec s = member_spec(spec);
-        bool any = false;
-        const auto take = [&](std::size_t i) {
-            if (dir.members[i].directory() || (!s.dir.empty() && s.dir != names.dirs[i])) return;
-            chosen[i] = true;
-            any = true;
+    const SpecIndex index(specs);
+    std::vector<bool> matched(specs.size(), false);
+    std::string base, member_dir;
+    for (const Member& m : dir.members) {
+        if (m.directory()) continue;
+        const std::string_view name = m.name;
+        const auto slash = name.find_last_of('/');
+        const std::string_view stored_base =
+            slash == std::string_view::npos ? name : name.substr(slash + 1);
+        upper_into(stored_base, base);
+        const std::string typed = typed_base(m);
+        bool dir_known = false;
+        bool chosen = false;
+        const auto take = [&](std::size_t k) {
+            const MemberSpec& s = index.specs[k];
+            if (!s.dir.empty()) {
+                if (!dir_known)
+                    upper_into(name.substr(0, name.size() - stored_base.size()), member_dir);
+                dir_known = true;
+                if (s.dir != member_dir) return;
+            }
+            matched[k] = true;
+            chosen = true;
         };
-        if (s.wild) {
-            const dos::NamePattern pattern(s.pattern);
-            for (std::size_t i = 0; i < dir.members.size(); ++i)
-                if (pattern.matches(names.bases[i])) take(i);
-            for (const auto& [i, t] : names.typed)
-                if (pattern.matches(t)) take(i);
-        } else {
-            const auto [from, to] = names.by_base.equal_range(s.pattern);
+        const auto take_named = [&](std::string_view key) {
+            const auto [from, to] = index.exact.equal_range(key);
             for (auto it = from; it != to; ++it) take(it->second);
-        }
-        if (!any) out.unmatched.push_back(spec);
+        };
+        take_named(base);
+        if (!typed.empty() && typed != base) take_named(typed);
+        for (const auto& [k, pattern] : index.wild)
+            if (pattern.matches(base) ||
+                (!typed.empty() && typed != base && pattern.matches(typed)))
+                take(k);
+        if (chosen) out.members.push_back(m);
     }
-    for (std::size_t i = 0; i < dir.members.size(); ++i)
-        if (chosen[i]) out.members.push_back(dir.members[i]);
+    for (std::size_t k = 0; k < specs.size(); ++k)
+        if (!matched[k]) out.unmatched.push_back(specs[k]);
     return out;
 }
 

@@ -31,10 +31,13 @@ void add_member_names(const Request& r, std::vector<std::string>& argv) {
 // The files the members extract to, each with its change time before the run (0 when missing).
 using Targets = std::map<std::string, std::int64_t>;
 
+std::int64_t change_time(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
 std::int64_t change_time(const std::string& file) {
     struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0) return 0;
-    return static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return ::lstat(file.c_str(), &st) == 0 ? change_time(st) : 0;
 }
 
 std::string target_of(const Request& r, const archivers::Member& m) {
@@ -71,7 +74,8 @@ void restore_write_access(const Request& r, const Targets& before) {
     if (keep.find('r') != std::string::npos) return;
     for (const auto& [file, changed] : before) {
         struct stat st {};
-        if (change_time(file) == changed || ::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::lstat(file.c_str(), &st) != 0 || change_time(st) == changed || !S_ISREG(st.st_mode) ||
+            (st.st_mode & S_IWUSR))
             continue;
         ::chmod(file.c_str(), (st.st_mode & 07777) | S_IWUSR);
     }

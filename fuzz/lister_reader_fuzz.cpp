@@ -18,8 +18,8 @@ namespace {
 using fuzz_kit::check;
 
 void check_member(const lister::Member& m, std::size_t file_size) {
-    check(!m.tagged() && m.stored.size() <= file_size);
-    lister::split_name(m.stored);
+    check(!m.tagged() && m.stored().size() <= file_size);
+    lister::split_name(m.stored());
     const lister::ClockTime t = lister::clock_time(m.time);
     check(t.hour >= 0 && t.hour <= 19 && t.minute >= 0 && t.minute <= 63);
     check(t.mark == 'a' || (t.mark == 'p' && t.hour >= 1));

@@ -17,11 +17,11 @@ constexpr std::size_t MOST_NAMED = 3; // more go into a list file
 std::vector<std::string> picked_names(Listing& l) {
     std::vector<std::string> names;
     if (l.tagged == 0) {
-        names.emplace_back(l.highlighted().stored);
+        names.emplace_back(l.highlighted().stored());
         return names;
     }
     for (std::int64_t n = 1; n <= l.count(); ++n)
-        if (l.at(n).tagged()) names.emplace_back(l.at(n).stored);
+        if (l.at(n).tagged()) names.emplace_back(l.at(n).stored());
     return names;
 }
 

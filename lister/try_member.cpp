@@ -91,7 +91,7 @@ void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list) {
         if (l.at(n).tagged() || n == l.current) chosen.push_back(n);
     if (chosen.empty()) chosen.push_back(l.current);
     std::vector<std::string> stored;
-    for (const std::int64_t n : chosen) stored.emplace_back(l.at(n).stored);
+    for (const std::int64_t n : chosen) stored.emplace_back(l.at(n).stored());
     if (refused(p, stored) || !ask_parameters(p)) return;
     {
         const ui::WorkingScreen working(p.ui);
@@ -100,7 +100,7 @@ void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list) {
         {
             const InTemporaryDirectory there(p);
             const auto run =
-                std::ranges::find(copies, std::string(l.highlighted().stored), &Copy::stored);
+                std::ranges::find(copies, std::string(l.highlighted().stored()), &Copy::stored);
             zip::FULL_RUN(p, qix::cat(run->dos_name(p.fs), " ", p.lister.RUN_PARAMETERS));
             delete_copies(p, copies);
         }
@@ -112,7 +112,7 @@ void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list) {
 }
 
 void VIEW_MEMBER(frame::Program& p, Listing& l) {
-    const std::vector<std::string> stored{std::string(l.highlighted().stored)};
+    const std::vector<std::string> stored{std::string(l.highlighted().stored())};
     if (refused(p, stored)) return;
     const ui::WorkingScreen working(p.ui);
     const std::vector<Copy> copies = copies_of(p, stored);

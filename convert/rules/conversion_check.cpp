@@ -55,7 +55,7 @@ std::optional<std::string> check_archive(dos::FileSystem& fs, const std::string&
         return "NO NEW ZIP ARCHIVE WAS MADE";
     std::map<std::string, std::uint64_t> members;
     for (std::size_t n = 1; n <= dir.members.count(); ++n)
-        members[key(dir.members.at(n).stored)] = dir.members.at(n).unpacked;
+        members[key(dir.members.at(n).stored())] = dir.members.at(n).unpacked;
     const bool whole =
         std::all_of(unpacked.files.begin(), unpacked.files.end(), [&](const UnpackedFile& f) {
             const auto m = members.find(key(f.path));

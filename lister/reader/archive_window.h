@@ -5,8 +5,10 @@
 
 #include "dos/binary_file.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -40,12 +42,18 @@ class ArchiveWindow {
 
 // Little-endian fields of a record; bytes beyond its end count as zero, which is how a
 // header cut short by the end of the file reads.
-template <int Width> std::uint64_t little_endian(std::string_view record, std::size_t at) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
-    const bool whole = at <= record.size() && Width <= record.size() - at;
+std::uint64_t little_endian_cut(std::string_view record, std::size_t at, std::size_t width);
+template <std::size_t Width> std::uint64_t little_endian(std::string_view record, std::size_t at) {
+    // A field wholly inside the record is the common case, and reads as one load.
+    if (at > record.size() || Width > record.size() - at)
+        return little_endian_cut(record, at, Width);
     std::uint64_t value = 0;
-    for (std::size_t i = Width; i-- > 0;)
-        value = value << 8 | (whole || at + i < record.size() ? bytes[at + i] : 0u);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, record.data() + at, Width);
+    } else {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(record.data()) + at;
+        for (std::size_t i = 0; i < Width; ++i) value |= std::uint64_t{bytes[i]} << (8 * i);
+    }
     return value;
 }
 inline std::uint16_t le16(std::string_view r, std::size_t at) {

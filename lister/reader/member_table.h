@@ -11,20 +11,30 @@
 namespace lister {
 
 struct Member {
-    char tag = ' '; // blank, or the listing screen's tag mark
+    std::uint64_t packed = 0;
+    std::uint64_t unpacked = 0;
     std::uint16_t method = 0;
     std::uint16_t time = 0; // DOS time word
     std::uint16_t date = 0; // DOS date word
-    std::uint64_t packed = 0;
-    std::uint64_t unpacked = 0;
-    std::string_view stored; // the whole name as the archive stores it; the table owns it
-    // The name in code page 437 cells when it is stored as UTF-8 (dos/member_name_text.h);
-    // empty when the stored bytes are the cells.
-    std::string_view shown;
+    char tag = ' ';         // blank, or the listing screen's tag mark
 
-    std::string_view shown_name() const { return shown.empty() ? stored : shown; }
-
+    // The whole name as the archive stores it; the table owns it.
+    std::string_view stored() const { return {name_, stored_length_}; }
+    // The name in code page 437 cells: the stored bytes, or the cells for a name stored as
+    // UTF-8 (dos/member_name_text.h).
+    std::string_view shown_name() const {
+        return shown_length_ == 0 ? stored()
+                                  : std::string_view{name_ + stored_length_, shown_length_};
+    }
     bool tagged() const { return tag != ' '; }
+
+  private:
+    friend class MemberTable;
+    // The stored name and after it the shown one, when that differs: a table of many members
+    // costs a short record each. Both come from 16-bit lengths.
+    const char* name_ = nullptr;
+    std::uint16_t stored_length_ = 0;
+    std::uint16_t shown_length_ = 0;
 };
 
 class MemberTable {
@@ -33,7 +43,8 @@ class MemberTable {
     // n counts from 1.
     Member& at(std::size_t n) { return members_[n - 1]; }
     const Member& at(std::size_t n) const { return members_[n - 1]; }
-    // The record goes in blank-tagged, with copies of its stored and shown names.
+    // The record goes in blank-tagged, with copies of its stored name and of its shown name
+    // (empty when it is the stored one); names are at most 65,535 bytes, as a header holds them.
     void append(const Member& member, std::string_view stored_name, std::string_view shown_name);
     void clear();
 

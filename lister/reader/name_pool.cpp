@@ -4,24 +4,25 @@
 
 namespace lister {
 
-std::string_view NamePool::keep(std::string_view name) {
-    if (name.empty()) return {};
-    if (name.size() > BLOCK / 4) {
+const char* NamePool::keep(std::string_view first, std::string_view second) {
+    const std::size_t size = first.size() + second.size();
+    if (size == 0) return nullptr;
+    char* at = nullptr;
+    if (size > BLOCK / 4) {
         // A long name gets a block of its own, before the one being filled.
-        auto own = std::make_unique_for_overwrite<char[]>(name.size());
-        std::copy(name.begin(), name.end(), own.get());
-        const std::string_view kept(own.get(), name.size());
+        auto own = std::make_unique_for_overwrite<char[]>(size);
+        at = own.get();
         blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, std::move(own));
-        return kept;
+    } else {
+        if (used_ + size > BLOCK) {
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(BLOCK));
+            used_ = 0;
+        }
+        at = blocks_.back().get() + used_;
+        used_ += size;
     }
-    if (used_ + name.size() > BLOCK) {
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(BLOCK));
-        used_ = 0;
-    }
-    char* at = blocks_.back().get() + used_;
-    std::copy(name.begin(), name.end(), at);
-    used_ += name.size();
-    return {at, name.size()};
+    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), at));
+    return at;
 }
 
 void NamePool::clear() {

@@ -11,8 +11,8 @@ namespace lister {
 
 class NamePool {
   public:
-    // A lasting copy of the name.
-    std::string_view keep(std::string_view name);
+    // A lasting copy of the two pieces, one after the other.
+    const char* keep(std::string_view first, std::string_view second);
     void clear();
 
   private:

@@ -59,7 +59,7 @@ TEST_F(ArchiveActions, QMakesASelfExtractingFileThatIsListedAndReads) {
     lister::ArchiveDirectory dir;
     ASSERT_EQ(lister::read_directory(fs, "PACK.EXE", dir), lister::ReadEnd::Listed);
     ASSERT_EQ(dir.members.count(), 1u);
-    EXPECT_EQ(dir.members.at(1).stored, "a.txt");
+    EXPECT_EQ(dir.members.at(1).stored(), "a.txt");
     EXPECT_FALSE(tree.exists("RAN.TXT")); // the directory's own ZIP2EXE.BAT is not run
 }
 

@@ -221,7 +221,7 @@ TEST(ReadDirectory, CountAndTotalAreWide) {
     w.file("MANY.ZIP", bytes);
     ASSERT_EQ(w.read("MANY.ZIP"), ReadEnd::Listed);
     EXPECT_EQ(w.dir.members.count(), COUNT);
-    EXPECT_EQ(w.dir.members.at(COUNT).stored, std::to_string(COUNT - 1));
+    EXPECT_EQ(w.dir.members.at(COUNT).stored(), std::to_string(COUNT - 1));
     EXPECT_EQ(w.dir.total, COUNT * 0x10000000ull);
 }
 

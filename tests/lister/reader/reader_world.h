@@ -45,7 +45,7 @@ struct World {
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (std::size_t n = 1; n <= dir.members.count(); ++n)
-            out.emplace_back(dir.members.at(n).stored);
+            out.emplace_back(dir.members.at(n).stored());
         return out;
     }
     lister::ArchiveDirectory dir;

@@ -1,5 +1,6 @@
 // Directory entries as DOS shows them: the existence test, one entry, a whole directory, the
 // entries of a file spec. Only the entries asked for are statted.
+#include "dos/dos_name.h"
 #include "dos/file_system.h"
 #include "dos/file_system_impl.h"
 #include "dos/side_by_side.h"
@@ -19,6 +20,9 @@ namespace {
 bool may_be_directory(std::uint8_t kind) {
     return kind == DT_DIR || kind == DT_LNK || kind == DT_UNKNOWN;
 }
+
+// Entries up to this many are looked up by their whole paths.
+constexpr std::size_t few_entries = 8;
 
 } // namespace
 
@@ -61,16 +65,25 @@ bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
 
 std::vector<FileSystem::Impl::Looked>
 FileSystem::Impl::facts_in(const std::string& host_dir,
-                           const std::vector<std::string_view>& names) const {
+                           const std::vector<std::string_view>& names) {
     std::vector<Looked> out(names.size());
+    const bool read_only_fs = read_only(host_dir);
+    // A few entries are looked up by their whole paths, which costs less than opening the
+    // directory for them.
+    if (names.size() <= few_entries) {
+        StampCache stamps;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            out[i].there = facts_of(host_child(host_dir, names[i]).c_str(), names[i], read_only_fs,
+                                    out[i].facts, stamps);
+        return out;
+    }
     const int dir = ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return out;
-    const bool read_only = on_read_only_fs(host_dir);
     side_by_side(names.size(), [&](std::size_t from, std::size_t to) {
         StampCache stamps;
         for (std::size_t i = from; i < to; ++i)
             out[i].there =
-                facts_of(names[i].data(), names[i], read_only, out[i].facts, stamps, dir);
+                facts_of(names[i].data(), names[i], read_only_fs, out[i].facts, stamps, dir);
     });
     ::close(dir);
     return out;
@@ -80,15 +93,15 @@ std::shared_ptr<const DirNames> FileSystem::Impl::names_with_facts(const std::st
                                                                    std::vector<Looked>& facts) {
     const int dir = ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return names.names(host_dir);
-    const bool read_only = on_read_only_fs(host_dir);
+    const bool read_only_fs = read_only(host_dir);
     const NameCache::Alongside look{
         .prepare = [&](std::size_t count) { facts.resize(count); },
         .work =
             [&](const std::vector<std::string_view>& hosts, std::size_t from, std::size_t to) {
                 StampCache stamps;
                 for (std::size_t i = from; i < to; ++i)
-                    facts[i].there =
-                        facts_of(hosts[i].data(), hosts[i], read_only, facts[i].facts, stamps, dir);
+                    facts[i].there = facts_of(hosts[i].data(), hosts[i], read_only_fs,
+                                              facts[i].facts, stamps, dir);
             },
     };
     auto listing = names.names(host_dir, &look);
@@ -142,12 +155,17 @@ std::optional<DirEntry> FileSystem::stat(std::string_view path) {
     std::string dos_name, host_name;
     if (!r.parts.empty()) {
         host_name = r.parts.back();
-        const auto dir = impl_->names.names(impl_->parent_of(r));
-        const std::string* shown = dir ? dir->dos_of(host_name) : nullptr;
-        dos_name = shown ? *shown : host_name;
+        const std::string parent = impl_->parent_of(r);
+        if (!impl_->names.at_hand(parent) && shows_as_itself(host_name)) {
+            dos_name = host_name;
+        } else {
+            const auto dir = impl_->names.names(parent);
+            const std::string* shown = dir ? dir->dos_of(host_name) : nullptr;
+            dos_name = shown ? *shown : host_name;
+        }
     }
     DirEntry e;
-    if (!impl_->entry_of(host, dos_name, host_name, on_read_only_fs(host), e)) {
+    if (!impl_->entry_of(host, dos_name, host_name, impl_->read_only_entry(r), e)) {
         error_ = err::FILE_NOT_FOUND;
         return std::nullopt;
     }

@@ -62,6 +62,12 @@ std::optional<std::string> plain_name(std::string_view host_name) {
     return upper;
 }
 
+bool shows_as_itself(std::string_view host_name) {
+    return std::all_of(host_name.begin(), host_name.end(),
+                       [](char c) { return c != '~' && !(c >= 'a' && c <= 'z') && !(c & 0x80); }) &&
+           is_valid_83(host_name);
+}
+
 AliasBasis alias_basis(std::string_view host_name) {
     const std::string upper = upper_437(cp437_lossy(host_name));
     std::string_view text = upper;

@@ -12,6 +12,11 @@ namespace dos {
 bool is_valid_83(std::string_view name);
 // The name shown for a host name that needs no alias (upper-cased), or nullopt.
 std::optional<std::string> plain_name(std::string_view host_name);
+// Whether a fresh listing shows this host name as itself, whatever else the directory holds:
+// a valid 8.3 name in upper-case ASCII without "~". Every other host name that would show as
+// the same name differs in the case of a letter or holds a byte past ASCII, so sorts after
+// it, and aliases all hold "~".
+bool shows_as_itself(std::string_view host_name);
 
 // What an alias is built from: upper case, blanks and leading dots dropped, characters DOS
 // does not allow as "_", the base from the text before the last dot (other dots dropped, at

@@ -59,6 +59,21 @@ class FileSystem {
     FileSystem(const FileSystem&) = delete;
     FileSystem& operator=(const FileSystem&) = delete;
 
+    // Listings held: while one lasts, each directory is checked against the disk once and
+    // its mount asked once whether it is read-only, as a program that takes in a list of
+    // names at one moment needs; the system's own changes are still seen at once. Callers
+    // that live on hold none, so every look sees the disk as it is.
+    class Hold {
+      public:
+        explicit Hold(FileSystem& fs);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+      private:
+        FileSystem& fs_;
+    };
+
     int error() const { return error_; }
     void set_error(int code) { error_ = code; }
 

@@ -63,7 +63,14 @@ struct FileSystem::Impl {
         bool there = false;
     };
     std::vector<Looked> facts_in(const std::string& host_dir,
-                                 const std::vector<std::string_view>& names) const;
+                                 const std::vector<std::string_view>& names);
+    // Whether a directory's entries lie on a read-only mount; while listings are held, the
+    // mount is asked once per directory.
+    bool read_only(const std::string& host_dir);
+    // The same for the entry a path names: the entry itself is asked, or while listings are
+    // held its directory, as a listing asks for all its entries.
+    bool read_only_entry(const Resolved& r);
+    std::map<std::string, bool, std::less<>> read_only_dirs; // while listings are held
     // The names of a directory; when it is read now, the facts of all its entries are taken
     // side by side with making the names, into `facts` by DirNames::Name::listed (left empty
     // when the names were at hand).

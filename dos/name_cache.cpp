@@ -1,9 +1,11 @@
 #include "dos/name_cache.h"
 
+#include "dos/dos_name.h"
 #include "dos/side_by_side.h"
 
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace dos {
@@ -44,20 +46,32 @@ bool same_time(const timespec& a, const timespec& b) {
 
 } // namespace
 
+std::string host_child(const std::string& dir, std::string_view name) {
+    std::string path = dir;
+    if (path.empty() || path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
 std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
                                                  const Alongside* alongside) {
+    auto it = dirs_.find(host_dir);
+    const bool held = holds_ > 0;
+    if (held && it != dirs_.end() && it->second.checked == hold_ && !it->second.stale)
+        return it->second.names;
     struct stat st {};
     if (::stat(host_dir.c_str(), &st) != 0) return nullptr;
     if (!S_ISDIR(st.st_mode)) {
         errno = ENOTDIR;
         return nullptr;
     }
-    auto it = dirs_.find(host_dir);
     const bool same_dir =
         it != dirs_.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino;
     if (same_dir && !it->second.stale && same_time(it->second.mtime, st.st_mtim) &&
-        (it->second.own_change || settled(it->second.mtime, it->second.read_at)))
+        (it->second.own_change || settled(it->second.mtime, it->second.read_at))) {
+        if (held) it->second.checked = hold_;
         return it->second.names;
+    }
     timespec read_at{};
     clock_gettime(CLOCK_REALTIME, &read_at);
     HostListing listing;
@@ -91,12 +105,32 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
     entry.mtime = st.st_mtim;
     entry.read_at = read_at;
     entry.stale = false;
+    entry.checked = held ? hold_ : 0;
     return entry.names;
+}
+
+bool NameCache::named_as_itself(const std::string& host_dir, const std::string& dos) {
+    if (at_hand(host_dir) || !shows_as_itself(dos)) return false;
+    std::string host = host_child(host_dir, dos);
+    if (held() && found_as_itself_.contains(host)) return true;
+    struct stat st {};
+    if (fstatat(AT_FDCWD, host.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (held()) found_as_itself_.insert(std::move(host));
+    return true;
+}
+
+void NameCache::hold() {
+    if (holds_++ == 0) ++hold_;
+}
+
+void NameCache::release() {
+    if (--holds_ == 0) found_as_itself_.clear();
 }
 
 void NameCache::changed(const std::string& host_dir) {
     const auto it = dirs_.find(host_dir);
     if (it != dirs_.end()) it->second.stale = true;
+    found_as_itself_.clear();
 }
 
 } // namespace dos

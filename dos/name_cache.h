@@ -7,16 +7,21 @@
 
 #include "dos/dir_names.h"
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
 
 namespace dos {
+
+// The host path of an entry of a host directory.
+std::string host_child(const std::string& dir, std::string_view name);
 
 class NameCache {
   public:
@@ -38,6 +43,21 @@ class NameCache {
     // The system changed the directory itself: the next look reads it again (a change
     // within the clock tick of the last one leaves the modification time alone).
     void changed(const std::string& host_dir);
+    // Whether a listing of the directory was taken in this run.
+    bool at_hand(const std::string& host_dir) const { return dirs_.contains(host_dir); }
+    // Whether a DOS name is known, without reading the directory, to be the host entry
+    // spelled the same: one that shows as itself (shows_as_itself) and is there, while no
+    // listing of the directory is at hand (one kept from earlier in the run may have given
+    // the name to another spelling). While held, each entry is looked up once.
+    bool named_as_itself(const std::string& host_dir, const std::string& dos);
+
+    // While held (holds nest), a listing read or checked against the disk since the hold
+    // began is taken as it stands, and one taken within the clock tick of a change is not
+    // read again: for a program taking in many names at one moment. The system's own
+    // changes are still seen at once.
+    void hold();
+    void release();
+    bool held() const { return holds_ > 0; }
 
   private:
     struct Entry {
@@ -46,10 +66,14 @@ class NameCache {
         timespec mtime{};
         timespec read_at{}; // when the listing was taken
         bool stale = false;
-        bool own_change = false; // read again after the system's own change
+        bool own_change = false;   // read again after the system's own change
+        std::uint64_t checked = 0; // the hold it was last read or checked in
         std::shared_ptr<const DirNames> names;
     };
     std::map<std::string, Entry, std::less<>> dirs_;
+    std::set<std::string, std::less<>> found_as_itself_; // while held
+    int holds_ = 0;
+    std::uint64_t hold_ = 0; // the current hold's number, counted from 1
 };
 
 } // namespace dos

@@ -50,11 +50,16 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
             if (!out.parts.empty()) out.parts.pop_back();
             continue;
         }
+        const std::string dir_host = host_of(out.drive, out.parts, out.parts.size());
+        const std::string upper = dos_component(parts[i]);
+        if (names.named_as_itself(dir_host, upper)) {
+            out.parts.push_back(upper);
+            continue;
+        }
         errno = 0;
-        const auto dir = names.names(host_of(out.drive, out.parts, out.parts.size()));
+        const auto dir = names.names(dir_host);
         if (!dir)
             return errno == ENOENT || errno == ENOTDIR ? err::PATH_NOT_FOUND : dos_error(errno);
-        const std::string upper = dos_component(parts[i]);
         const std::string_view* host = dir->host_of(upper);
         if (host) {
             out.parts.emplace_back(*host);

@@ -154,6 +154,8 @@ std::optional<std::vector<std::string>> read_list_file(dos::FileSystem& fs,
 
 Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& specs,
                        const SpecRules& rules) {
+    // The specs are taken in as at one moment: each directory is looked at once for all.
+    const dos::FileSystem::Hold hold(fs);
     Expansion out;
     std::set<std::string> seen;
     std::vector<Exclude> excludes;

@@ -50,4 +50,58 @@ TEST(NameCache, TheSystemsOwnChangesAreSeenAtOnce) {
     EXPECT_EQ(names_in(*f.fs, "C:\\SUB").size(), 2u);
 }
 
+// An upper-case 8.3 name is found as the entry spelled so without a listing; case twins
+// sort after it, so a listing read afterwards agrees.
+TEST(NameCache, AnUpperCaseNameIsTheEntrySpelledSoBeforeAndAfterAListing) {
+    DosFixture f;
+    f.tree.file("c/foo.txt", "lower");
+    f.tree.file("c/Foo.txt", "mixed");
+    f.tree.file("c/FOO.TXT", "upper");
+    f.tree.file("c/sub/A.TXT");
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"FOO.TXT", "c/FOO.TXT"},   {"foo.txt", "c/FOO.TXT"},      {"FOO~1.TXT", "c/Foo.txt"},
+        {"FOO~2.TXT", "c/foo.txt"}, {"SUB\\A.TXT", "c/sub/A.TXT"}, {"sub\\a.txt", "c/sub/A.TXT"},
+    };
+    for (const bool listed : {false, true}) {
+        if (listed) {
+            ASSERT_EQ(names_in(*f.fs, "C:\\").size(), 4u);
+        }
+        const auto e = f.fs->stat("FOO.TXT");
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->name + "=" + e->host_name, "FOO.TXT=FOO.TXT");
+        EXPECT_EQ(e->size, 5u);
+        for (const auto& [dos, host] : cases)
+            EXPECT_EQ(f.fs->host_path(dos).value_or(""), f.tree.path(host)) << dos << listed;
+    }
+    EXPECT_EQ(names_in(*f.fs, "C:\\"),
+              (std::vector<std::string>{"FOO.TXT=FOO.TXT", "FOO~1.TXT=Foo.txt", "FOO~2.TXT=foo.txt",
+                                        "SUB=sub"}));
+}
+
+TEST(NameCache, ANameAListingGaveToAnotherSpellingStaysWithIt) {
+    DosFixture f;
+    f.tree.file("c/foo.txt", "lower");
+    ASSERT_EQ(names_in(*f.fs, "C:\\"), (std::vector<std::string>{"FOO.TXT=foo.txt"}));
+    f.tree.file("c/FOO.TXT", "upper"); // by another program
+    EXPECT_EQ(f.fs->host_path("FOO.TXT").value_or(""), f.tree.path("c/foo.txt"));
+    const auto e = f.fs->stat("FOO.TXT");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->host_name, "foo.txt");
+    EXPECT_EQ(f.fs->host_path("FOO~1.TXT").value_or(""), f.tree.path("c/FOO.TXT"));
+}
+
+TEST(NameCache, WhileListingsAreHeldTheSystemsOwnChangesAreSeen) {
+    DosFixture f;
+    f.tree.file("c/A.TXT", "x");
+    f.tree.file("c/long name.txt", "x");
+    const dos::FileSystem::Hold hold(*f.fs);
+    EXPECT_TRUE(f.fs->exists("A.TXT"));
+    f.fs->remove("A.TXT");
+    EXPECT_FALSE(f.fs->exists("A.TXT"));
+    EXPECT_TRUE(f.fs->exists("LONGNA~1.TXT"));
+    f.fs->rename("LONGNA~1.TXT", "B.TXT");
+    EXPECT_FALSE(f.fs->exists("LONGNA~1.TXT"));
+    EXPECT_EQ(names_in(*f.fs, "C:\\"), (std::vector<std::string>{"B.TXT=B.TXT"}));
+}
+
 } // namespace

@@ -24,9 +24,8 @@ std::uint32_t value_at(ArchiveWindow& window, std::uint64_t at) {
 
 // Positions only move forward: a sum past the largest position stays there.
 std::uint64_t advance(std::uint64_t at, std::uint64_t by) {
-    return by > std::numeric_limits<std::uint64_t>::max() - at
-               ? std::numeric_limits<std::uint64_t>::max()
-               : at + by;
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(at, by, &sum) ? std::numeric_limits<std::uint64_t>::max() : sum;
 }
 
 struct Start {
@@ -137,7 +136,7 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
         const std::string_view stored = names.substr(0, header.name_length);
         const auto shown =
             dos::member_shown_name(stored, header.flags, names.substr(stored.size()));
-        into.members.append(member, stored, shown.value_or(""));
+        into.members.append(member, stored, shown ? std::string_view(*shown) : std::string_view{});
         into.total = advance(into.total, member.unpacked);
         const std::uint64_t lengths = LocalHeader::SIZE + header.name_length + header.extra_length;
         at = advance(advance(advance(at, lengths), span.sizes.packed), span.descriptor);

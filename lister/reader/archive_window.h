@@ -40,21 +40,31 @@ class ArchiveWindow {
     std::size_t filled_ = 0;
 };
 
+// A little-endian field at `p`, all of whose bytes are there.
+template <std::size_t Width> std::uint64_t load_le(const char* p) {
+    std::uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, p, Width);
+    } else {
+        for (std::size_t i = 0; i < Width; ++i)
+            value |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    }
+    return value;
+}
+inline std::uint16_t load_le16(const char* p) {
+    return static_cast<std::uint16_t>(load_le<2>(p));
+}
+inline std::uint32_t load_le32(const char* p) {
+    return static_cast<std::uint32_t>(load_le<4>(p));
+}
+
 // Little-endian fields of a record; bytes beyond its end count as zero, which is how a
 // header cut short by the end of the file reads.
 std::uint64_t little_endian_cut(std::string_view record, std::size_t at, std::size_t width);
 template <std::size_t Width> std::uint64_t little_endian(std::string_view record, std::size_t at) {
-    // A field wholly inside the record is the common case, and reads as one load.
     if (at > record.size() || Width > record.size() - at)
         return little_endian_cut(record, at, Width);
-    std::uint64_t value = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&value, record.data() + at, Width);
-    } else {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(record.data()) + at;
-        for (std::size_t i = 0; i < Width; ++i) value |= std::uint64_t{bytes[i]} << (8 * i);
-    }
-    return value;
+    return load_le<Width>(record.data() + at);
 }
 inline std::uint16_t le16(std::string_view r, std::size_t at) {
     return static_cast<std::uint16_t>(little_endian<2>(r, at));

@@ -1,6 +1,6 @@
 #include "lister/reader/name_pool.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace lister {
 
@@ -21,7 +21,8 @@ const char* NamePool::keep(std::string_view first, std::string_view second) {
         at = blocks_.back().get() + used_;
         used_ += size;
     }
-    std::copy(second.begin(), second.end(), std::copy(first.begin(), first.end(), at));
+    std::memcpy(at, first.data(), first.size());
+    if (!second.empty()) std::memcpy(at + first.size(), second.data(), second.size());
     return at;
 }
 

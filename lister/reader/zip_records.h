@@ -3,7 +3,9 @@
 
 #include "lister/reader/archive_window.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -39,8 +41,15 @@ struct LocalHeader {
     bool zip64() const { return packed == ZIP64_MARK || unpacked == ZIP64_MARK; }
 };
 inline LocalHeader decode_local_header(std::string_view h) {
-    return {le16(h, 6),  le16(h, 8),  le16(h, 10), le16(h, 12),
-            le32(h, 18), le32(h, 22), le16(h, 26), le16(h, 28)};
+    const char* p = h.data();
+    char whole[LocalHeader::SIZE];
+    if (h.size() < LocalHeader::SIZE) {
+        // A header cut short by the end of the file reads as zeros past it.
+        std::fill(std::copy(h.begin(), h.end(), whole), std::end(whole), '\0');
+        p = whole;
+    }
+    return {load_le16(p + 6),  load_le16(p + 8),  load_le16(p + 10), load_le16(p + 12),
+            load_le32(p + 18), load_le32(p + 22), load_le16(p + 26), load_le16(p + 28)};
 }
 
 struct Sizes {

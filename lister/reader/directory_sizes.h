@@ -24,17 +24,18 @@ struct DirectorySize {
 class DirectorySizes {
   public:
     explicit DirectorySizes(dos::BinaryFile& file) : window_(file) {}
-    // The entry whose local header lies at `local_at`.
-    std::optional<DirectorySize> of(std::uint64_t local_at);
+    // The entry whose local header lies at `local_at`, or nullptr; valid until the next call.
+    const DirectorySize* of(std::uint64_t local_at);
 
   private:
-    std::optional<DirectorySize> next_entry();
+    bool read_next(DirectorySize& into);
     void load_index();
 
     ArchiveWindow window_; // its own, so that the walk's buffer stays where it is
     bool found_ = false;
     std::optional<CentralDirectory> directory_;
     std::uint64_t next_at_ = 0;        // the entry the walk will most likely ask for next
+    DirectorySize last_;               // the entry read last, while the order holds
     std::vector<DirectorySize> index_; // by local header, once the order did not hold
     bool indexed_ = false;
 };

@@ -1,8 +1,11 @@
 #include "dos/dir_names.h"
 
 #include "dos/dos_name.h"
+#include "dos/side_by_side.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <unordered_map>
 
 namespace dos {
@@ -31,28 +34,37 @@ bool same_folded(std::string_view a, std::string_view b) {
                                               [](char x, char y) { return fold(x) == fold(y); });
 }
 
-std::vector<std::uint32_t> empty_slots(std::size_t count) {
-    std::size_t size = 16;
-    while (size < 2 * count) size *= 2;
-    return std::vector<std::uint32_t>(size, 0);
+using Slots = DirNames::Slots;
+
+std::uint32_t tag_of(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 32);
 }
 
-void insert(std::vector<std::uint32_t>& slots, std::uint64_t hash, std::size_t pos) {
+Slots empty_slots(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    return Slots(size, DirNames::Slot{0, 0});
+}
+
+void insert(Slots& slots, std::uint64_t hash, std::size_t pos) {
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
-    while (slots[at] != 0) at = (at + 1) & mask;
-    slots[at] = static_cast<std::uint32_t>(pos + 1);
+    while (slots[at].place != 0) at = (at + 1) & mask;
+    slots[at] = {static_cast<std::uint32_t>(pos + 1), tag_of(hash)};
 }
 
 // Calls `hit` with each position whose key has this hash, until it returns true.
-template <class Hit>
-std::size_t probe(const std::vector<std::uint32_t>& slots, std::uint64_t hash, Hit hit) {
+template <class Hit> std::size_t probe(const Slots& slots, std::uint64_t hash, Hit hit) {
     if (slots.empty()) return DirNames::none;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask)
-        if (hit(slots[at] - 1)) return slots[at] - 1;
+    const std::uint32_t tag = tag_of(hash);
+    for (std::size_t at = hash & mask; slots[at].place != 0; at = (at + 1) & mask)
+        if (slots[at].tag == tag && hit(slots[at].place - 1)) return slots[at].place - 1;
     return DirNames::none;
 }
+
+// Below this many names, the host names' table is filled before the DOS names are given.
+constexpr std::size_t names_worth_a_thread = 4096;
 
 // Eight bytes of a name from `from` on as one number that sorts as the bytes do.
 std::uint64_t key_at(const char* name, std::uint32_t len, std::uint32_t from) {
@@ -62,31 +74,100 @@ std::uint64_t key_at(const char* name, std::uint32_t len, std::uint32_t from) {
     return key;
 }
 
-// The places of the host names in byte order; most are told apart by their first sixteen
-// bytes, compared as two numbers (names of a series often share the first eight).
-std::vector<std::uint32_t> sorted_order(const std::vector<HostListing::Item>& items,
-                                        const char* text) {
-    struct Keyed {
-        std::uint64_t head, next;
-        HostListing::Item item;
-        std::uint32_t listed;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const char* name = text + items[i].at;
-        keyed.push_back({key_at(name, items[i].len, 0), key_at(name, items[i].len, 8), items[i],
-                         static_cast<std::uint32_t>(i)});
-    }
-    std::sort(keyed.begin(), keyed.end(), [text](const Keyed& a, const Keyed& b) {
+// A host name's sort keys, its hash and its place in the listing: most names are told apart
+// by their first sixteen bytes, compared as two numbers (names of a series often share the
+// first eight).
+struct Keyed {
+    std::uint64_t head, next;
+    std::uint64_t hash;
+    std::uint32_t listed;
+};
+
+// The listing's names in byte order, worked out side by side.
+std::vector<Keyed> sorted_keys(const std::vector<HostListing::Item>& items, const char* text) {
+    std::vector<Keyed> keyed(items.size());
+    side_by_side(items.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const char* name = text + items[i].at;
+            keyed[i] = {key_at(name, items[i].len, 0), key_at(name, items[i].len, 8),
+                        hash_of({name, items[i].len}), static_cast<std::uint32_t>(i)};
+        }
+    });
+    const auto before = [&](const Keyed& a, const Keyed& b) {
         if (a.head != b.head) return a.head < b.head;
         if (a.next != b.next) return a.next < b.next;
-        return std::string_view(text + a.item.at, a.item.len) <
-               std::string_view(text + b.item.at, b.item.len);
+        const HostListing::Item& x = items[a.listed];
+        const HostListing::Item& y = items[b.listed];
+        return std::string_view(text + x.at, x.len) < std::string_view(text + y.at, y.len);
+    };
+    // Stretches sorted side by side, then merged.
+    std::mutex lock;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    side_by_side(keyed.size(), [&](std::size_t from, std::size_t to) {
+        std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(from),
+                  keyed.begin() + static_cast<std::ptrdiff_t>(to), before);
+        const std::lock_guard held(lock);
+        runs.emplace_back(from, to);
     });
-    std::vector<std::uint32_t> order(keyed.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].listed;
-    return order;
+    std::sort(runs.begin(), runs.end());
+    while (runs.size() > 1) {
+        std::vector<std::pair<std::size_t, std::size_t>> merged;
+        for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
+            std::inplace_merge(keyed.begin() + static_cast<std::ptrdiff_t>(runs[r].first),
+                               keyed.begin() + static_cast<std::ptrdiff_t>(runs[r].second),
+                               keyed.begin() + static_cast<std::ptrdiff_t>(runs[r + 1].second),
+                               before);
+            merged.emplace_back(runs[r].first, runs[r + 1].second);
+        }
+        if (runs.size() % 2) merged.push_back(runs.back());
+        runs = std::move(merged);
+    }
+    return keyed;
+}
+
+// What a name would be shown as, worked out before any is given: its plain name, or the
+// basis of its alias and the group whose numbers it shares (the first six characters of the
+// base, a dot and the extension).
+struct Proposal {
+    std::array<char, 12> text{}; // the plain name, or the base then the extension
+    std::array<char, 10> group{};
+    std::uint8_t len = 0;
+    std::uint8_t base_len = 0;
+    std::uint8_t group_len = 0;
+    bool plain = false;
+
+    std::string_view name() const { return {text.data(), len}; }
+    std::string_view group_name() const { return {group.data(), group_len}; }
+    AliasBasis basis() const {
+        return {std::string(text.data(), base_len),
+                std::string(text.data() + base_len, len - base_len)};
+    }
+};
+
+template <std::size_t N> void add(std::array<char, N>& to, std::uint8_t& len, std::string_view s) {
+    std::copy(s.begin(), s.end(), to.begin() + len);
+    len = static_cast<std::uint8_t>(len + s.size());
+}
+
+Proposal alias_proposal(std::string_view host) {
+    Proposal p;
+    const AliasBasis basis = alias_basis(host);
+    add(p.text, p.len, basis.base);
+    p.base_len = p.len;
+    add(p.text, p.len, basis.ext);
+    add(p.group, p.group_len, std::string_view(basis.base).substr(0, 6));
+    add(p.group, p.group_len, ".");
+    add(p.group, p.group_len, basis.ext);
+    return p;
+}
+
+Proposal proposal_for(std::string_view host) {
+    const auto plain = plain_name(host);
+    if (!plain) return alias_proposal(host);
+    Proposal p;
+    p.plain = true;
+    add(p.text, p.len, *plain);
+    return p;
 }
 
 HostListing listing_of(const std::vector<std::string>& host_names) {
@@ -108,52 +189,72 @@ DirNames::DirNames(const std::vector<std::string>& host_names, const DirNames* p
     : DirNames(listing_of(host_names), previous) {}
 
 DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::move(listing.text)) {
+    const auto& items = listing.items;
     const auto host = [&](const HostListing::Item& item) {
         return std::string_view(text_.data() + item.at, item.len);
     };
-    const std::vector<std::uint32_t> order = sorted_order(listing.items, text_.data());
-    names_.resize(order.size());
-    by_host_ = empty_slots(names_.size());
+    const std::vector<Keyed> keyed = sorted_keys(items, text_.data());
+    // Worked out along the text as it lies, then laid out in sorted order.
+    std::vector<Proposal> as_read(items.size());
+    side_by_side(items.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) as_read[i] = proposal_for(host(items[i]));
+    });
+    names_.resize(keyed.size());
+    std::vector<Proposal> proposed(keyed.size());
+    side_by_side(keyed.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const HostListing::Item& item = items[keyed[i].listed];
+            names_[i].host = host(item);
+            names_[i].kind = item.kind;
+            names_[i].listed = keyed[i].listed;
+            proposed[i] = as_read[keyed[i].listed];
+        }
+    });
     by_dos_ = empty_slots(names_.size());
-    std::vector<std::uint32_t> rank(order.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        const HostListing::Item& item = listing.items[order[i]];
-        names_[i].host = host(item);
-        names_[i].kind = item.kind;
-        names_[i].listed = order[i];
-        rank[order[i]] = static_cast<std::uint32_t>(i);
-    }
-    // Hashed in the order read, along the text as it lies rather than across it.
-    for (std::size_t listed = 0; listed < rank.size(); ++listed)
-        insert(by_host_, hash_of(host(listing.items[listed])), rank[listed]);
     // Gives name i this DOS name unless another holds it: one walk along the table both
-    // looks for the name and finds the free slot for it.
+    // looks for the name and finds the free slot for it. A slot keeps the high bits of its
+    // name's hash, so that most names in the way are passed without reading them.
     auto claim = [&](std::size_t i, std::string_view dos) {
         const std::uint64_t hash = hash_of(dos);
         const std::size_t mask = by_dos_.size() - 1;
+        const std::uint32_t tag = tag_of(hash);
         std::size_t at = hash & mask;
-        for (; by_dos_[at] != 0; at = (at + 1) & mask)
-            if (names_[by_dos_[at] - 1].dos == dos) return false;
+        for (; by_dos_[at].place != 0; at = (at + 1) & mask)
+            if (by_dos_[at].tag == tag && names_[by_dos_[at].place - 1].dos == dos) return false;
         names_[i].dos = dos;
-        by_dos_[at] = static_cast<std::uint32_t>(i + 1);
+        by_dos_[at] = {static_cast<std::uint32_t>(i + 1), tag};
         return true;
+    };
+    // The host names' table is filled meanwhile: it needs no DOS name.
+    const auto index_hosts = [&](std::size_t, std::size_t) {
+        by_host_ = empty_slots(names_.size());
+        for (std::size_t i = 0; i < names_.size(); ++i) insert(by_host_, keyed[i].hash, i);
     };
     // Kept names first, then plain names in sorted order (the first of case twins wins),
     // then aliases, each with the lowest free number of its basis.
-    if (previous)
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            if (const std::string* kept = previous->dos_of(names_[i].host)) claim(i, *kept);
-    std::vector<std::size_t> need_alias;
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (!names_[i].dos.empty()) continue;
-        const auto plain = plain_name(names_[i].host);
-        if (!plain || !claim(i, *plain)) need_alias.push_back(i);
-    }
-    std::unordered_map<std::string, int> next_number;
-    for (const std::size_t i : need_alias) {
-        const AliasBasis basis = alias_basis(names_[i].host);
-        int& n = next_number[basis.base.substr(0, 6) + "." + basis.ext];
-        while (!claim(i, alias_text(basis, ++n))) {}
+    const auto give_names = [&] {
+        if (previous)
+            for (std::size_t i = 0; i < names_.size(); ++i)
+                if (const std::string* kept = previous->dos_of(names_[i].host)) claim(i, *kept);
+        std::vector<std::size_t> need_alias;
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (!names_[i].dos.empty()) continue;
+            if (!proposed[i].plain || !claim(i, proposed[i].name())) need_alias.push_back(i);
+        }
+        std::unordered_map<std::string_view, int> next_number;
+        for (const std::size_t i : need_alias) {
+            // A plain name another took: its alias is worked out now.
+            if (proposed[i].plain) proposed[i] = alias_proposal(names_[i].host);
+            const AliasBasis basis = proposed[i].basis();
+            int& n = next_number[proposed[i].group_name()];
+            while (!claim(i, alias_text(basis, ++n))) {}
+        }
+    };
+    if (names_.size() < names_worth_a_thread) {
+        index_hosts(0, names_.size());
+        give_names();
+    } else {
+        side_by_side(1, index_hosts, give_names);
     }
 }
 
@@ -187,7 +288,7 @@ std::vector<std::size_t> DirNames::find_host_without_case(std::string_view name)
 
 std::size_t DirNames::bytes() const {
     return sizeof(*this) + text_.capacity() + names_.capacity() * sizeof(Name) +
-           (by_host_.capacity() + by_dos_.capacity()) * sizeof(std::uint32_t);
+           (by_host_.capacity() + by_dos_.capacity()) * sizeof(Slot);
 }
 
 } // namespace dos

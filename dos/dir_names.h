@@ -34,6 +34,14 @@ class DirNames {
         std::uint32_t listed = 0; // its place in the listing as read
     };
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    // The lookups: open addressing over positions + 1 (0 is a free slot), each with the high
+    // bits of its key's hash, so that a probe reads only the names whose bits agree; the size
+    // is a power of two at least twice the number of names.
+    struct Slot {
+        std::uint32_t place;
+        std::uint32_t tag;
+    };
+    using Slots = std::vector<Slot>;
 
     DirNames() = default;
     // Names from a listing; names that `previous` already gave to host names still present
@@ -61,10 +69,6 @@ class DirNames {
     std::size_t bytes() const;
 
   private:
-    // Open addressing over positions + 1 (0 is a free slot); the size is a power of two at
-    // least twice the number of names.
-    using Slots = std::vector<std::uint32_t>;
-
     std::vector<char> text_;
     std::vector<Name> names_;
     Slots by_host_; // hashed without case, so that case twins share their probes

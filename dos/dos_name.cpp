@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace dos {
 namespace {
@@ -81,9 +82,12 @@ AliasBasis alias_basis(std::string_view host_name) {
 }
 
 std::string alias_text(const AliasBasis& basis, int n) {
-    std::string tail(1, '~');
-    tail += std::to_string(n);
-    std::string name = basis.base.substr(0, 8 - std::min<std::size_t>(tail.size(), 7)) + tail;
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const std::size_t tail = 1 + static_cast<std::size_t>(end - digits);
+    std::string name(basis.base, 0, 8 - std::min<std::size_t>(tail, 7));
+    name += '~';
+    name.append(digits, tail - 1);
     if (!basis.ext.empty()) {
         name += '.';
         name += basis.ext;

@@ -9,8 +9,6 @@ namespace dos {
 
 namespace {
 
-constexpr std::uint16_t UNICODE_PATH_ID = 0x7075;
-
 // Little-endian fields; callers check that the bytes are there.
 std::uint32_t le16(std::string_view b, std::size_t at) {
     const auto* u = reinterpret_cast<const unsigned char*>(b.data()) + at;
@@ -52,8 +50,8 @@ std::string member_host_name(std::string_view stored, std::uint16_t flags, std::
     return is_utf8(stored) ? std::string(stored) : host_from_cp437(stored);
 }
 
-std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
-                                             std::string_view extra) {
+std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_t flags,
+                                           std::string_view extra) {
     const auto name = utf8_name(stored, flags, extra);
     if (!name) return std::nullopt;
     const bool ascii =

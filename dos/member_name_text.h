@@ -3,6 +3,7 @@
 // in a Unicode Path extra field that carries the CRC-32 of the name it stands for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace dos {
 
 constexpr std::uint16_t UTF8_NAME_FLAG = 0x0800;
+constexpr std::uint16_t UNICODE_PATH_ID = 0x7075; // the extra field's id
 
 // The UTF-8 name of the Unicode Path field in `extra`, when it is there, stands for `stored`
 // (an older tool may have renamed the member since) and is UTF-8.
@@ -21,10 +23,27 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 // the stored code page 437 name in UTF-8.
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
 
+// Whether the extra field holds a Unicode Path field at all: most members hold none, and
+// their names need no more looking at.
+inline bool has_unicode_path_field(std::string_view extra) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(extra.data());
+    for (std::size_t at = 0; at + 4 <= extra.size(); at += 4 + (bytes[at + 2] | bytes[at + 3] << 8))
+        if ((bytes[at] | bytes[at + 1] << 8) == UNICODE_PATH_ID) return true;
+    return false;
+}
+
+// The member's name in code page 437 cells, for a name stored as UTF-8 by the flag or given
+// by a Unicode Path field; nullopt when the stored bytes are the cells.
+std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_t flags,
+                                           std::string_view extra);
+
 // The member's name in code page 437 cells, for a UTF-8 name (by the flag or the Unicode Path
 // field), with SHOWN_LACKING for each character the code page lacks; nullopt when the stored
 // bytes are the cells, being code page 437 (or plain ASCII).
-std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
-                                             std::string_view extra);
+inline std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
+                                                    std::string_view extra) {
+    if (!(flags & UTF8_NAME_FLAG) && !has_unicode_path_field(extra)) return std::nullopt;
+    return utf8_shown_name(stored, flags, extra);
+}
 
 } // namespace dos

@@ -4,32 +4,24 @@
 
 namespace lister {
 
-const DirectorySize* DirectorySizes::of(std::uint64_t local_at) {
+const DirectorySize* DirectorySizes::look_up(std::uint64_t local_at) {
     if (!found_) {
         found_ = true;
         directory_ = find_central_directory(window_);
-        if (directory_) next_at_ = directory_->start;
+        if (!directory_) return nullptr;
+        next_at_ = directory_->start;
+        in_order_ = true;
+        if (read_next(last_) && last_.local_at == local_at) return &last_;
     }
     if (!directory_) return nullptr;
-    if (!indexed_) {
-        if (read_next(last_) && last_.local_at == local_at) return &last_;
-        load_index();
-    }
+    if (!indexed_) load_index();
     const auto found = std::ranges::lower_bound(index_, local_at, {}, &DirectorySize::local_at);
     return found == index_.end() || found->local_at != local_at ? nullptr : &*found;
 }
 
-bool DirectorySizes::read_next(DirectorySize& into) {
-    if (next_at_ >= directory_->end) return false;
-    const auto entry = read_central_entry(window_, next_at_, directory_->shift);
-    if (!entry) return false;
-    next_at_ += entry->length;
-    into = {entry->local_at, entry->sizes, entry->zip64};
-    return true;
-}
-
 void DirectorySizes::load_index() {
     indexed_ = true;
+    in_order_ = false;
     const std::uint64_t room = (directory_->end - directory_->start) / CentralEntry::FIXED;
     index_.reserve(static_cast<std::size_t>(std::min(directory_->entries, room)));
     DirectorySize entry;

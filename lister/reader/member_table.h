@@ -3,6 +3,7 @@
 
 #include "lister/reader/name_pool.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -45,10 +46,22 @@ class MemberTable {
     const Member& at(std::size_t n) const { return members_[n - 1]; }
     // The record goes in blank-tagged, with copies of its stored name and of its shown name
     // (empty when it is the stored one); names are at most 65,535 bytes, as a header holds them.
-    void append(const Member& member, std::string_view stored_name, std::string_view shown_name);
+    void append(const Member& member, std::string_view stored_name, std::string_view shown_name) {
+        Member& kept = members_.emplace_back(member);
+        kept.tag = ' ';
+        const std::string_view shown = shown_name == stored_name ? std::string_view{} : shown_name;
+        kept.stored_length_ = short_length(stored_name);
+        kept.shown_length_ = short_length(shown);
+        kept.name_ = names_.keep(stored_name.substr(0, kept.stored_length_),
+                                 shown.substr(0, kept.shown_length_));
+    }
     void clear();
 
   private:
+    static std::uint16_t short_length(std::string_view name) {
+        return static_cast<std::uint16_t>(std::min<std::size_t>(name.size(), UINT16_MAX));
+    }
+
     // A deque grows without copying what it holds, so a large archive never needs twice
     // its table at once.
     std::deque<Member> members_;

@@ -126,21 +126,26 @@ std::vector<Keyed> sorted_keys(const std::vector<HostListing::Item>& items, cons
 }
 
 // What a name would be shown as, worked out before any is given: its plain name, or the
-// basis of its alias and the group whose numbers it shares (the first six characters of the
-// base, a dot and the extension).
+// basis of its alias.
 struct Proposal {
     std::array<char, 12> text{}; // the plain name, or the base then the extension
-    std::array<char, 10> group{};
     std::uint8_t len = 0;
     std::uint8_t base_len = 0;
-    std::uint8_t group_len = 0;
     bool plain = false;
+    std::uint64_t hash = 0; // of the plain name
 
     std::string_view name() const { return {text.data(), len}; }
-    std::string_view group_name() const { return {group.data(), group_len}; }
     AliasBasis basis() const {
         return {std::string(text.data(), base_len),
                 std::string(text.data() + base_len, len - base_len)};
+    }
+    // The aliases whose numbers it shares: the first six characters of the base, a dot and
+    // the extension.
+    std::string group() const {
+        std::string g(text.data(), std::min<std::size_t>(base_len, 6));
+        g += '.';
+        g.append(text.data() + base_len, len - base_len);
+        return g;
     }
 };
 
@@ -155,9 +160,6 @@ Proposal alias_proposal(std::string_view host) {
     add(p.text, p.len, basis.base);
     p.base_len = p.len;
     add(p.text, p.len, basis.ext);
-    add(p.group, p.group_len, std::string_view(basis.base).substr(0, 6));
-    add(p.group, p.group_len, ".");
-    add(p.group, p.group_len, basis.ext);
     return p;
 }
 
@@ -167,6 +169,7 @@ Proposal proposal_for(std::string_view host) {
     Proposal p;
     p.plain = true;
     add(p.text, p.len, *plain);
+    p.hash = hash_of(*plain);
     return p;
 }
 
@@ -210,13 +213,13 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
             proposed[i] = as_read[keyed[i].listed];
         }
     });
+    std::vector<Proposal>().swap(as_read);
     by_dos_ = empty_slots(names_.size());
     // Gives name i this DOS name unless another holds it: one walk along the table both
     // looks for the name and finds the free slot for it. A slot keeps the high bits of its
     // name's hash, so that most names in the way are passed without reading them.
-    auto claim = [&](std::size_t i, std::string_view dos) {
-        const std::uint64_t hash = hash_of(dos);
-        const std::size_t mask = by_dos_.size() - 1;
+    const std::size_t mask = by_dos_.size() - 1;
+    auto claim = [&](std::size_t i, std::string_view dos, std::uint64_t hash) {
         const std::uint32_t tag = tag_of(hash);
         std::size_t at = hash & mask;
         for (; by_dos_[at].place != 0; at = (at + 1) & mask)
@@ -235,19 +238,58 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
     const auto give_names = [&] {
         if (previous)
             for (std::size_t i = 0; i < names_.size(); ++i)
-                if (const std::string* kept = previous->dos_of(names_[i].host)) claim(i, *kept);
+                if (const std::string* kept = previous->dos_of(names_[i].host))
+                    claim(i, *kept, hash_of(*kept));
+        // The table is read at random: the slots of the names a few places on are fetched
+        // while this one is given.
+        constexpr std::size_t ahead = 16;
+        const auto fetch = [&](std::uint64_t hash) { __builtin_prefetch(&by_dos_[hash & mask]); };
         std::vector<std::size_t> need_alias;
         for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (i + ahead < names_.size() && proposed[i + ahead].plain)
+                fetch(proposed[i + ahead].hash);
             if (!names_[i].dos.empty()) continue;
-            if (!proposed[i].plain || !claim(i, proposed[i].name())) need_alias.push_back(i);
+            const Proposal& p = proposed[i];
+            if (!p.plain || !claim(i, p.name(), p.hash)) need_alias.push_back(i);
         }
-        std::unordered_map<std::string_view, int> next_number;
-        for (const std::size_t i : need_alias) {
-            // A plain name another took: its alias is worked out now.
+        // A plain name another took: its alias is worked out now.
+        for (const std::size_t i : need_alias)
             if (proposed[i].plain) proposed[i] = alias_proposal(names_[i].host);
+        const auto group = [&](std::size_t k) { return proposed[need_alias[k]].group(); };
+        // The numbers as they go while no alias is taken yet, their texts made side by side.
+        std::unordered_map<std::string, int> next_number;
+        std::vector<int> number(need_alias.size());
+        for (std::size_t k = 0; k < need_alias.size(); ++k) number[k] = ++next_number[group(k)];
+        struct Alias {
+            std::array<char, 12> text;
+            std::uint8_t len;
+            std::uint64_t hash;
+            std::string_view name() const { return {text.data(), len}; }
+        };
+        std::vector<Alias> alias(need_alias.size());
+        side_by_side(need_alias.size(), [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) {
+                const std::string made = alias_text(proposed[need_alias[k]].basis(), number[k]);
+                std::copy(made.begin(), made.end(), alias[k].text.begin());
+                alias[k].len = static_cast<std::uint8_t>(made.size());
+                alias[k].hash = hash_of(made);
+            }
+        });
+        std::size_t k = 0;
+        for (; k < need_alias.size(); ++k) {
+            if (k + ahead < need_alias.size()) fetch(alias[k + ahead].hash);
+            if (!claim(need_alias[k], alias[k].name(), alias[k].hash)) break;
+        }
+        if (k == need_alias.size()) return;
+        // One was taken: from here on each group counts on from the last number it gave.
+        next_number.clear();
+        for (std::size_t j = 0; j < k; ++j) next_number[group(j)] = number[j];
+        for (; k < need_alias.size(); ++k) {
+            const std::size_t i = need_alias[k];
             const AliasBasis basis = proposed[i].basis();
-            int& n = next_number[proposed[i].group_name()];
-            while (!claim(i, alias_text(basis, ++n))) {}
+            int& n = next_number[group(k)];
+            for (std::string alias = alias_text(basis, ++n); !claim(i, alias, hash_of(alias));
+                 alias = alias_text(basis, ++n)) {}
         }
     };
     if (names_.size() < names_worth_a_thread) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace archivers {
@@ -61,8 +62,42 @@ std::string join_dos(const std::string& dir, const std::string& name) {
     return dir.empty() || dir.back() == '\\' || dir.back() == ':' ? dir + name : dir + "\\" + name;
 }
 
+// What a spec's directory stands for, looked up once for all the specs in it: its host path,
+// its absolute DOS form and the host root of its drive.
+struct DirFacts {
+    std::optional<std::string> host;
+    std::string absolute;
+    std::string drive_root;
+};
+
+std::string drive_root_of(dos::FileSystem& fs, const std::string& dos_dir) {
+    const std::string abs = fs.absolute(dir_arg(dos_dir));
+    const auto root = fs.host_path(abs.substr(0, 3));
+    return root ? *root : "/";
+}
+
+class KnownDirs {
+  public:
+    explicit KnownDirs(dos::FileSystem& fs) : fs_(fs) {}
+    const DirFacts& of(const std::string& dos_dir) {
+        auto it = dirs_.find(dos_dir);
+        if (it == dirs_.end())
+            it = dirs_
+                     .emplace(dos_dir,
+                              DirFacts{fs_.host_path(dir_arg(dos_dir)),
+                                       fs_.absolute(dir_arg(dos_dir)), drive_root_of(fs_, dos_dir)})
+                     .first;
+        return it->second;
+    }
+
+  private:
+    dos::FileSystem& fs_;
+    std::map<std::string, DirFacts> dirs_;
+};
+
 struct Walker {
     dos::FileSystem& fs;
+    KnownDirs& known;
     const SpecRules& rules;
     const std::vector<Exclude>& excludes;
     std::set<std::string>& seen;
@@ -81,11 +116,12 @@ struct Walker {
     }
 
     void walk(const std::string& dos_dir) {
-        const auto host_dir = fs.host_path(dir_arg(dos_dir));
+        const DirFacts& facts = known.of(dos_dir);
+        const auto& host_dir = facts.host;
         // Only the entries the pattern names are read, and the directories to recurse into.
         const auto entries = fs.list(dir_arg(dos_dir), pattern, rules.recurse);
         if (!host_dir || !entries) return;
-        const std::string abs_dir = fs.absolute(dir_arg(dos_dir));
+        const std::string& abs_dir = facts.absolute;
         for (const dos::DirEntry& e : *entries) {
             if (is_dot(e)) continue;
             const bool hidden = e.attr & dos::attr::HIDDEN;
@@ -109,12 +145,6 @@ struct Walker {
         }
     }
 };
-
-std::string drive_root_of(dos::FileSystem& fs, const std::string& dos_dir) {
-    const std::string abs = fs.absolute(dir_arg(dos_dir));
-    const auto root = fs.host_path(abs.substr(0, 3));
-    return root ? *root : "/";
-}
 
 // A list line without the blanks around it; blank lines name nothing.
 void add_line(std::vector<std::string>& lines, const std::string& line) {
@@ -156,6 +186,7 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
                        const SpecRules& rules) {
     // The specs are taken in as at one moment: each directory is looked at once for all.
     const dos::FileSystem::Hold hold(fs);
+    KnownDirs known(fs);
     Expansion out;
     std::set<std::string> seen;
     std::vector<Exclude> excludes;
@@ -171,10 +202,17 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
             if (st && (st->attr & dos::attr::DIRECTORY)) s = {whole + "\\", "*.*"};
         }
         if (s.pattern.empty()) s.pattern = "*.*";
-        const auto base = fs.host_path(dir_arg(s.dir));
-        Walker w{fs,  rules,     excludes,          seen,
-                 out, s.pattern, base ? *base : "", drive_root_of(fs, s.dir)};
-        if (base) w.walk(s.dir);
+        const DirFacts& dir = known.of(s.dir);
+        Walker w{fs,
+                 known,
+                 rules,
+                 excludes,
+                 seen,
+                 out,
+                 s.pattern,
+                 dir.host.value_or(""),
+                 dir.drive_root};
+        if (dir.host) w.walk(s.dir);
         if (!w.matched) out.unmatched.push_back(spec);
     }
     return out;

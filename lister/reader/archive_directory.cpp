@@ -62,12 +62,15 @@ std::optional<Start> archive_start(ArchiveWindow& window) {
 // The data descriptor after a streamed member's data: with or without its signature, with
 // 4- or 8-byte sizes. The form after which the next record starts is the one.
 std::uint64_t descriptor_length(ArchiveWindow& window, std::uint64_t data_end, bool zip64) {
-    const bool signed_form = value_at(window, data_end) == sig::DESCRIPTOR;
-    std::array<std::uint64_t, 2> forms =
-        signed_form ? std::array<std::uint64_t, 2>{16, 24} : std::array<std::uint64_t, 2>{12, 20};
+    // The longest form and the signature after it, in one look.
+    constexpr std::size_t LONGEST = 24 + 4;
+    const std::string_view after = window.bytes(data_end, LONGEST);
+    const bool signed_form = le32(after, 0) == sig::DESCRIPTOR;
+    std::array<std::size_t, 2> forms =
+        signed_form ? std::array<std::size_t, 2>{16, 24} : std::array<std::size_t, 2>{12, 20};
     if (zip64) std::swap(forms[0], forms[1]);
-    for (const std::uint64_t length : forms) {
-        const std::uint32_t next = value_at(window, advance(data_end, length));
+    for (const std::size_t length : forms) {
+        const std::uint32_t next = le32(after, length);
         if (next == sig::LOCAL || next == sig::CENTRAL || next == sig::END ||
             next == sig::ZIP64_END)
             return length;

@@ -20,8 +20,9 @@ class ArchiveWindow {
 
     // Up to `count` bytes at `at`, fewer at the end of the file; valid until the next call.
     std::string_view bytes(std::uint64_t at, std::size_t count) {
-        if (at >= start_ && at - start_ <= filled_ && count <= filled_ - (at - start_))
-            return {buffer_.data() + (at - start_), count};
+        // Unsigned: a place before the buffer is far past its end.
+        const std::uint64_t into = at - start_;
+        if (into <= filled_ && count <= filled_ - into) return {buffer_.data() + into, count};
         return refill(at, count);
     }
     std::uint64_t size() const { return file_.size(); }

@@ -83,16 +83,14 @@ struct Keyed {
     std::uint32_t listed;
 };
 
-// The listing's names in byte order, worked out side by side.
-std::vector<Keyed> sorted_keys(const std::vector<HostListing::Item>& items, const char* text) {
+// The listing's names in byte order, sorted side by side.
+std::vector<Keyed> sorted_keys(const HostListing& listing, const char* text) {
+    const auto& items = listing.items;
     std::vector<Keyed> keyed(items.size());
-    side_by_side(items.size(), [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            const char* name = text + items[i].at;
-            keyed[i] = {key_at(name, items[i].len, 0), key_at(name, items[i].len, 8),
-                        hash_of({name, items[i].len}), static_cast<std::uint32_t>(i)};
-        }
-    });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const HostListing::Prepared& p = listing.prepared[i];
+        keyed[i] = {p.head, p.next, p.hash, static_cast<std::uint32_t>(i)};
+    }
     const auto before = [&](const Keyed& a, const Keyed& b) {
         if (a.head != b.head) return a.head < b.head;
         if (a.next != b.next) return a.next < b.next;
@@ -125,37 +123,13 @@ std::vector<Keyed> sorted_keys(const std::vector<HostListing::Item>& items, cons
     return keyed;
 }
 
-// What a name would be shown as, worked out before any is given: its plain name, or the
-// basis of its alias.
-struct Proposal {
-    std::array<char, 12> text{}; // the plain name, or the base then the extension
-    std::uint8_t len = 0;
-    std::uint8_t base_len = 0;
-    bool plain = false;
-    std::uint64_t hash = 0; // of the plain name
-
-    std::string_view name() const { return {text.data(), len}; }
-    AliasBasis basis() const {
-        return {std::string(text.data(), base_len),
-                std::string(text.data() + base_len, len - base_len)};
-    }
-    // The aliases whose numbers it shares: the first six characters of the base, a dot and
-    // the extension.
-    std::string group() const {
-        std::string g(text.data(), std::min<std::size_t>(base_len, 6));
-        g += '.';
-        g.append(text.data() + base_len, len - base_len);
-        return g;
-    }
-};
-
 template <std::size_t N> void add(std::array<char, N>& to, std::uint8_t& len, std::string_view s) {
     std::copy(s.begin(), s.end(), to.begin() + len);
     len = static_cast<std::uint8_t>(len + s.size());
 }
 
-Proposal alias_proposal(std::string_view host) {
-    Proposal p;
+ProposedName alias_proposal(std::string_view host) {
+    ProposedName p;
     const AliasBasis basis = alias_basis(host);
     add(p.text, p.len, basis.base);
     p.base_len = p.len;
@@ -163,10 +137,10 @@ Proposal alias_proposal(std::string_view host) {
     return p;
 }
 
-Proposal proposal_for(std::string_view host) {
+ProposedName proposal_for(std::string_view host) {
     const auto plain = plain_name(host);
     if (!plain) return alias_proposal(host);
-    Proposal p;
+    ProposedName p;
     p.plain = true;
     add(p.text, p.len, *plain);
     p.hash = hash_of(*plain);
@@ -181,6 +155,18 @@ HostListing listing_of(const std::vector<std::string>& host_names) {
 
 } // namespace
 
+AliasBasis ProposedName::basis() const {
+    return {std::string(text.data(), base_len),
+            std::string(text.data() + base_len, len - base_len)};
+}
+
+std::string ProposedName::group() const {
+    std::string g(text.data(), std::min<std::size_t>(base_len, 6));
+    g += '.';
+    g.append(text.data() + base_len, len - base_len);
+    return g;
+}
+
 void HostListing::add(std::string_view name, std::uint8_t kind) {
     items.push_back(
         {static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(name.size()), kind});
@@ -188,32 +174,44 @@ void HostListing::add(std::string_view name, std::uint8_t kind) {
     text.push_back('\0');
 }
 
+void HostListing::prepare(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const char* name = text.data() + items[i].at;
+        const std::uint32_t len = items[i].len;
+        prepared[i] = {key_at(name, len, 0), key_at(name, len, 8), hash_of({name, len}),
+                       proposal_for({name, len})};
+    }
+}
+
 DirNames::DirNames(const std::vector<std::string>& host_names, const DirNames* previous)
     : DirNames(listing_of(host_names), previous) {}
 
-DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::move(listing.text)) {
+DirNames::DirNames(HostListing listing, const DirNames* previous) {
     const auto& items = listing.items;
+    // What was not worked out while the listing was read is worked out now, side by side,
+    // along the text as it lies.
+    const std::size_t ready = std::min(listing.prepared.size(), items.size());
+    listing.prepared.resize(items.size());
+    side_by_side(items.size() - ready, [&](std::size_t from, std::size_t to) {
+        listing.prepare(ready + from, ready + to);
+    });
+    text_ = std::move(listing.text);
     const auto host = [&](const HostListing::Item& item) {
         return std::string_view(text_.data() + item.at, item.len);
     };
-    const std::vector<Keyed> keyed = sorted_keys(items, text_.data());
-    // Worked out along the text as it lies, then laid out in sorted order.
-    std::vector<Proposal> as_read(items.size());
-    side_by_side(items.size(), [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) as_read[i] = proposal_for(host(items[i]));
-    });
+    const std::vector<Keyed> keyed = sorted_keys(listing, text_.data());
     names_.resize(keyed.size());
-    std::vector<Proposal> proposed(keyed.size());
+    std::vector<ProposedName> proposed(keyed.size());
     side_by_side(keyed.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const HostListing::Item& item = items[keyed[i].listed];
             names_[i].host = host(item);
             names_[i].kind = item.kind;
             names_[i].listed = keyed[i].listed;
-            proposed[i] = as_read[keyed[i].listed];
+            proposed[i] = listing.prepared[keyed[i].listed].shown;
         }
     });
-    std::vector<Proposal>().swap(as_read);
+    std::vector<HostListing::Prepared>().swap(listing.prepared);
     by_dos_ = empty_slots(names_.size());
     // Gives name i this DOS name unless another holds it: one walk along the table both
     // looks for the name and finds the free slot for it. A slot keeps the high bits of its
@@ -249,7 +247,7 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) : text_(std::m
             if (i + ahead < names_.size() && proposed[i + ahead].plain)
                 fetch(proposed[i + ahead].hash);
             if (!names_[i].dos.empty()) continue;
-            const Proposal& p = proposed[i];
+            const ProposedName& p = proposed[i];
             if (!p.plain || !claim(i, p.name(), p.hash)) need_alias.push_back(i);
         }
         // A plain name another took: its alias is worked out now.

@@ -4,12 +4,31 @@
 // names costs a handful of allocations, not hundreds of thousands.
 #pragma once
 
+#include "dos/dos_name.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dos {
+
+// The DOS name a host name would be shown as, worked out before any is given: its plain
+// name, or the basis of its alias.
+struct ProposedName {
+    std::array<char, 12> text{}; // the plain name, or the alias's base then its extension
+    std::uint8_t len = 0;
+    std::uint8_t base_len = 0;
+    bool plain = false;
+    std::uint64_t hash = 0; // of the plain name
+
+    std::string_view name() const { return {text.data(), len}; }
+    AliasBasis basis() const;
+    // The aliases whose numbers it shares: the first six characters of the base, a dot and
+    // the extension.
+    std::string group() const;
+};
 
 // A directory's host names as read, each ended by a zero byte so that it can be handed to the
 // host as it lies, with the kind of each (the d_type the host gave, which may be "unknown").
@@ -19,10 +38,21 @@ struct HostListing {
         std::uint32_t len;
         std::uint8_t kind;
     };
+    // What naming needs of a host name before it gives any name: its first sixteen bytes as
+    // two numbers that sort as the bytes do, its hash and its proposed DOS name.
+    struct Prepared {
+        std::uint64_t head = 0, next = 0;
+        std::uint64_t hash = 0;
+        ProposedName shown;
+    };
     std::vector<char> text;
     std::vector<Item> items;
+    // Of the first items, or none: worked out while the rest are read.
+    std::vector<Prepared> prepared;
 
     void add(std::string_view name, std::uint8_t kind);
+    // Works out `prepared` for the items from `from` to `to`, which it has room for.
+    void prepare(std::size_t from, std::size_t to);
 };
 
 class DirNames {

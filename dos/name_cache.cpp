@@ -4,14 +4,76 @@
 #include "dos/side_by_side.h"
 
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace dos {
 namespace {
 
-bool read_listing(const std::string& host_dir, HostListing& out) {
+// A directory this large on the host is read on one thread while its names are taken in on
+// another, so that what naming needs of them is worked out while the host reads on.
+constexpr off_t large_directory = 256 * 1024;
+constexpr std::size_t piece_size = 64 * 1024;
+
+bool read_large_listing(const std::string& host_dir, HostListing& out) {
+    const int fd = ::open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::mutex lock;
+    std::condition_variable arrived;
+    std::deque<std::vector<char>> pieces;
+    bool done = false;
+    int read_error = 0;
+    const auto read = [&] {
+        for (bool more = true; more;) {
+            std::vector<char> piece(piece_size);
+            const ssize_t got = getdents64(fd, piece.data(), piece.size());
+            const std::lock_guard held(lock);
+            more = got > 0;
+            if (more) {
+                piece.resize(static_cast<std::size_t>(got));
+                pieces.push_back(std::move(piece));
+            } else {
+                read_error = got < 0 ? errno : 0;
+                done = true;
+            }
+            arrived.notify_one();
+        }
+    };
+    // Without a thread of its own, this takes in the pieces after they are all read.
+    const auto take_in = [&](std::size_t, std::size_t) {
+        while (true) {
+            std::vector<char> piece;
+            {
+                std::unique_lock held(lock);
+                arrived.wait(held, [&] { return done || !pieces.empty(); });
+                if (pieces.empty()) return;
+                piece = std::move(pieces.front());
+                pieces.pop_front();
+            }
+            const std::size_t first = out.items.size();
+            for (std::size_t at = 0; at < piece.size();) {
+                const auto* e = reinterpret_cast<const dirent64*>(piece.data() + at);
+                at += e->d_reclen;
+                const std::string_view name = e->d_name;
+                if (name != "." && name != "..") out.add(name, e->d_type);
+            }
+            out.prepared.resize(out.items.size());
+            out.prepare(first, out.items.size());
+        }
+    };
+    side_by_side(1, take_in, read);
+    ::close(fd);
+    errno = read_error;
+    return read_error == 0;
+}
+
+bool read_listing(const std::string& host_dir, off_t size, HostListing& out) {
+    if (size >= large_directory) return read_large_listing(host_dir, out);
     DIR* dir = opendir(host_dir.c_str());
     if (!dir) return false;
     errno = 0;
@@ -75,7 +137,7 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
     timespec read_at{};
     clock_gettime(CLOCK_REALTIME, &read_at);
     HostListing listing;
-    if (!read_listing(host_dir, listing)) return nullptr;
+    if (!read_listing(host_dir, st.st_size, listing)) return nullptr;
     const DirNames* previous = same_dir ? it->second.names.get() : nullptr;
     std::shared_ptr<const DirNames> names;
     // Work alongside reads the listing's text until it ends: running out of memory here ends

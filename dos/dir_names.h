@@ -47,7 +47,8 @@ struct HostListing {
     };
     std::vector<char> text;
     std::vector<Item> items;
-    // Of the first items, or none: worked out while the rest are read.
+    // For the items taken in so far, worked out while the host reads on (those of the
+    // items after them are worked out when the names are made).
     std::vector<Prepared> prepared;
 
     void add(std::string_view name, std::uint8_t kind);

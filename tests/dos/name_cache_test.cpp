@@ -1,6 +1,9 @@
+#include "dos/dir_names.h"
 #include "tests/dos/dos_fixture.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +105,32 @@ TEST(NameCache, WhileListingsAreHeldTheSystemsOwnChangesAreSeen) {
     f.fs->rename("LONGNA~1.TXT", "B.TXT");
     EXPECT_FALSE(f.fs->exists("LONGNA~1.TXT"));
     EXPECT_EQ(names_in(*f.fs, "C:\\"), (std::vector<std::string>{"B.TXT=B.TXT"}));
+}
+
+// A large directory (here some 300 KB on the host) is read on one thread while its names are
+// taken in on another; its DOS names are those the same host names get when named at once.
+TEST(NameCache, ALargeDirectoryGetsTheNamesItsHostNamesGet) {
+    DosFixture f;
+    std::vector<std::string> hosts;
+    for (int i = 0; i < 9000; ++i)
+        hosts.push_back(i % 4 == 0   ? "F" + std::to_string(i) + ".TXT"
+                        : i % 4 == 1 ? "f" + std::to_string(i - 1) + ".txt" // a case twin
+                        : i % 4 == 2 ? "A long report name " + std::to_string(i) + ".text"
+                                     : ".hidden settings " + std::to_string(i));
+    f.tree.dir("c/big");
+    for (const std::string& h : hosts) {
+        const int fd = ::open(f.tree.path("c/big/" + h).c_str(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const dos::DirNames expected(hosts);
+    std::vector<std::string> want;
+    for (const auto& n : expected.names()) want.push_back(n.dos + "=" + std::string(n.host));
+    std::vector<std::string> got = names_in(*f.fs, "C:\\BIG");
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got.front(), ".=.");
+    got.erase(got.begin(), got.begin() + 2); // "." and ".."
+    EXPECT_EQ(got, want);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "dos/dos_name.h"
 #include "dos/side_by_side.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -19,10 +20,21 @@ namespace {
 // another, so that what naming needs of them is worked out while the host reads on.
 constexpr off_t large_directory = 256 * 1024;
 constexpr std::size_t piece_size = 64 * 1024;
+// Where a directory's size counts its entries, each takes at least this many bytes of it; past
+// the most room, or where the size counts otherwise, room is made as the names come.
+constexpr off_t smallest_entry = 12;
+constexpr off_t most_room = 64 * 1024 * 1024;
 
-bool read_large_listing(const std::string& host_dir, HostListing& out) {
+bool read_large_listing(const std::string& host_dir, off_t size, HostListing& out) {
     const int fd = ::open(host_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
+    // Room for as many names as the directory's size can hold, taken at once: a table that
+    // grows by copying touches twice the memory, and fresh memory costs a fault a page. Room
+    // never written to costs nothing.
+    const auto room = static_cast<std::size_t>(std::min<off_t>(size, most_room));
+    out.text.reserve(room);
+    out.items.reserve(room / smallest_entry);
+    out.prepared.reserve(room / smallest_entry);
     std::mutex lock;
     std::condition_variable arrived;
     std::deque<std::vector<char>> pieces;
@@ -73,7 +85,7 @@ bool read_large_listing(const std::string& host_dir, HostListing& out) {
 }
 
 bool read_listing(const std::string& host_dir, off_t size, HostListing& out) {
-    if (size >= large_directory) return read_large_listing(host_dir, out);
+    if (size >= large_directory) return read_large_listing(host_dir, size, out);
     DIR* dir = opendir(host_dir.c_str());
     if (!dir) return false;
     errno = 0;

@@ -103,23 +103,26 @@ int run(const std::string& tail, dos::FileSystem& fs) {
         }
     }
     r.all_members = specs.empty();
-    for (const auto& m : dir->members)
-        if (r.all_members && !m.directory()) r.members.push_back(m);
     if (!r.all_members) {
-        const archivers::MemberChoice choice = archivers::match_members(*dir, specs);
+        archivers::MemberChoice choice = archivers::match_members(*dir, specs);
         for (const std::string& u : choice.unmatched)
             std::printf("PKUNZIP: no member matches %s\n", u.c_str());
-        r.members = choice.members;
+        r.members = std::move(choice.members);
         if (r.members.empty()) return 11;
     }
+    // A listing of the whole archive lists it as read, without a copy of its members.
     if (const auto v = find_switch(t, 'v')) {
-        archivers::ZipDirectory shown = *dir;
-        if (!r.all_members) shown.members = r.members;
-        std::fputs(
-            archivers::listing(r.archive_name, shown, archivers::listing_style(*v, true)).c_str(),
-            stdout);
+        archivers::ZipDirectory chosen;
+        if (!r.all_members) chosen = {std::move(r.members), dir->comment};
+        std::fputs(archivers::listing(r.archive_name, r.all_members ? *dir : chosen,
+                                      archivers::listing_style(*v, true))
+                       .c_str(),
+                   stdout);
         return 0;
     }
+    if (r.all_members)
+        for (const auto& m : dir->members)
+            if (!m.directory()) r.members.push_back(m);
     if (has(t, 't')) return test(r);
     if (const auto c = find_switch(t, 'c')) return to_console(r, *c == "m");
     if (const auto p = find_switch(t, 'p')) return to_printer(r, *p);

@@ -3,7 +3,8 @@
 namespace lister {
 
 void MemberTable::clear() {
-    members_ = {};
+    chunks_ = {};
+    count_ = 0;
     names_.clear();
 }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string_view>
+#include <vector>
 
 namespace lister {
 
@@ -40,14 +40,16 @@ struct Member {
 
 class MemberTable {
   public:
-    std::size_t count() const { return members_.size(); }
+    std::size_t count() const { return count_; }
     // n counts from 1.
-    Member& at(std::size_t n) { return members_[n - 1]; }
-    const Member& at(std::size_t n) const { return members_[n - 1]; }
+    Member& at(std::size_t n) { return chunks_[(n - 1) / CHUNK][(n - 1) % CHUNK]; }
+    const Member& at(std::size_t n) const { return chunks_[(n - 1) / CHUNK][(n - 1) % CHUNK]; }
     // The record goes in blank-tagged, with copies of its stored name and of its shown name
     // (empty when it is the stored one); names are at most 65,535 bytes, as a header holds them.
     void append(const Member& member, std::string_view stored_name, std::string_view shown_name) {
-        Member& kept = members_.emplace_back(member);
+        if (count_ % CHUNK == 0) chunks_.emplace_back().reserve(CHUNK);
+        Member& kept = chunks_.back().emplace_back(member);
+        ++count_;
         kept.tag = ' ';
         const std::string_view shown = shown_name == stored_name ? std::string_view{} : shown_name;
         kept.stored_length_ = short_length(stored_name);
@@ -62,9 +64,11 @@ class MemberTable {
         return static_cast<std::uint16_t>(std::min<std::size_t>(name.size(), UINT16_MAX));
     }
 
-    // A deque grows without copying what it holds, so a large archive never needs twice
-    // its table at once.
-    std::deque<Member> members_;
+    // Records in chunks of a fixed size: the table grows without copying what it holds, so a
+    // large archive never needs twice its table at once, and a chunk costs one allocation.
+    static constexpr std::size_t CHUNK = 256;
+    std::vector<std::vector<Member>> chunks_;
+    std::size_t count_ = 0;
     NamePool names_;
 };
 

@@ -2,6 +2,10 @@
 
 namespace lister {
 
+void MemberTable::new_chunk() {
+    chunks_.emplace_back().reserve(CHUNK);
+}
+
 void MemberTable::clear() {
     chunks_ = {};
     count_ = 0;

@@ -46,8 +46,10 @@ class MemberTable {
     const Member& at(std::size_t n) const { return chunks_[(n - 1) / CHUNK][(n - 1) % CHUNK]; }
     // The record goes in blank-tagged, with copies of its stored name and of its shown name
     // (empty when it is the stored one); names are at most 65,535 bytes, as a header holds them.
-    void append(const Member& member, std::string_view stored_name, std::string_view shown_name) {
-        if (count_ % CHUNK == 0) chunks_.emplace_back().reserve(CHUNK);
+    // Inline: a large archive appends one record per member.
+    [[gnu::always_inline]] void append(const Member& member, std::string_view stored_name,
+                                       std::string_view shown_name) {
+        if (count_ % CHUNK == 0) new_chunk();
         Member& kept = chunks_.back().emplace_back(member);
         ++count_;
         kept.tag = ' ';
@@ -60,6 +62,7 @@ class MemberTable {
     void clear();
 
   private:
+    void new_chunk();
     static std::uint16_t short_length(std::string_view name) {
         return static_cast<std::uint16_t>(std::min<std::size_t>(name.size(), UINT16_MAX));
     }

@@ -26,6 +26,9 @@ std::string member_host_name(std::string_view stored, std::uint16_t flags, std::
 // Whether the extra field holds a Unicode Path field at all: most members hold none, and
 // their names need no more looking at.
 inline bool has_unicode_path_field(std::string_view extra) {
+    // The field's id lies in its bytes: where no byte is the id's high one, no field is it,
+    // which one search over the bytes tells.
+    if (extra.find(static_cast<char>(UNICODE_PATH_ID >> 8)) == std::string_view::npos) return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(extra.data());
     for (std::size_t at = 0; at + 4 <= extra.size(); at += 4 + (bytes[at + 2] | bytes[at + 3] << 8))
         if ((bytes[at] | bytes[at + 1] << 8) == UNICODE_PATH_ID) return true;

@@ -23,16 +23,11 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 // the stored code page 437 name in UTF-8.
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
 
-// Whether the extra field holds a Unicode Path field at all: most members hold none, and
-// their names need no more looking at.
-inline bool has_unicode_path_field(std::string_view extra) {
-    // The field's id lies in its bytes: where no byte is the id's high one, no field is it,
-    // which one search over the bytes tells.
-    if (extra.find(static_cast<char>(UNICODE_PATH_ID >> 8)) == std::string_view::npos) return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(extra.data());
-    for (std::size_t at = 0; at + 4 <= extra.size(); at += 4 + (bytes[at + 2] | bytes[at + 3] << 8))
-        if ((bytes[at] | bytes[at + 1] << 8) == UNICODE_PATH_ID) return true;
-    return false;
+// Whether the extra field may hold a Unicode Path field: the field's id lies in its bytes, so
+// where no byte is the id's high one there is none, which one search tells. Most members hold
+// none, and their names need no more looking at.
+inline bool may_hold_unicode_path(std::string_view extra) {
+    return extra.find(static_cast<char>(UNICODE_PATH_ID >> 8)) != std::string_view::npos;
 }
 
 // The member's name in code page 437 cells, for a name stored as UTF-8 by the flag or given
@@ -45,7 +40,7 @@ std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_
 // bytes are the cells, being code page 437 (or plain ASCII).
 inline std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
                                                     std::string_view extra) {
-    if (!(flags & UTF8_NAME_FLAG) && !has_unicode_path_field(extra)) return std::nullopt;
+    if (!(flags & UTF8_NAME_FLAG) && !may_hold_unicode_path(extra)) return std::nullopt;
     return utf8_shown_name(stored, flags, extra);
 }
 

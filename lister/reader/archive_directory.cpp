@@ -49,9 +49,10 @@ std::optional<Start> archive_start(ArchiveWindow& window) {
     if (value == sig::HOST_PROGRAM && start.kind.empty()) {
         const auto directory = find_central_directory(window);
         if (!directory) return std::nullopt;
-        const auto first = read_central_entry(window, directory->start, directory->shift);
-        if (!first) return std::nullopt;
-        start = {first->local_at, "an SFX File"};
+        CentralEntry first;
+        if (!read_central_entry(window, directory->start, directory->shift, first))
+            return std::nullopt;
+        start = {first.local_at, "an SFX File"};
         value = value_at(window, start.at);
     }
     if (value != sig::LOCAL) return std::nullopt;
@@ -78,35 +79,28 @@ std::uint64_t descriptor_length(ArchiveWindow& window, std::uint64_t data_end, b
     return forms[0];
 }
 
-struct Span {
-    Sizes sizes;
-    std::uint64_t descriptor = 0; // bytes after the data
-};
-
-// A member's sizes and what follows its data. Only a streamed member or one with Zip64
-// sizes needs more than its local header.
-Span member_span(ArchiveWindow& window, DirectorySizes& directory, std::uint64_t at,
-                 const LocalHeader& header) {
-    Span span{{header.packed, header.unpacked}};
-    if (!header.streamed() && !header.zip64()) return span;
+// A member's sizes, from its local header unless that lacks them (a streamed member, or one
+// with Zip64 sizes), and the length of what follows its data. The sizes are written into the
+// caller's own values, which stay in registers: the walk meets one member after another.
+[[gnu::always_inline]] inline std::uint64_t member_span(ArchiveWindow& window,
+                                                        DirectorySizes& directory, std::uint64_t at,
+                                                        const LocalHeader& header, Sizes& sizes) {
+    sizes.packed = header.packed;
+    sizes.unpacked = header.unpacked;
+    if (!header.streamed() && !header.zip64()) return 0;
     const std::uint64_t extra_at = at + LocalHeader::SIZE + header.name_length;
     if (!header.streamed()) {
         if (const auto own = local_zip64_sizes(window.bytes(extra_at, header.extra_length))) {
-            span.sizes = *own;
-            return span;
+            sizes.packed = own->packed;
+            sizes.unpacked = own->unpacked;
+            return 0;
         }
     }
     bool zip64 = header.zip64();
-    if (const auto entry = directory.of(at)) {
-        span.sizes = entry->sizes;
-        zip64 = entry->zip64;
-    }
-    if (header.streamed()) {
-        const std::uint64_t data_end =
-            advance(advance(extra_at, header.extra_length), span.sizes.packed);
-        span.descriptor = descriptor_length(window, data_end, zip64);
-    }
-    return span;
+    directory.of(at, sizes, zip64);
+    if (!header.streamed()) return 0;
+    const std::uint64_t data_end = advance(advance(extra_at, header.extra_length), sizes.packed);
+    return descriptor_length(window, data_end, zip64);
 }
 
 } // namespace
@@ -127,22 +121,23 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
         const std::string_view fixed = window.bytes(at, LocalHeader::SIZE);
         if (le32(fixed, 0) != sig::LOCAL) break;
         const LocalHeader header = decode_local_header(fixed);
-        const Span span = member_span(window, directory, at, header);
-        Member member;
-        member.method = header.method;
-        member.time = header.time;
-        member.date = header.date;
-        member.packed = span.sizes.packed;
-        member.unpacked = span.sizes.unpacked;
+        Sizes sizes;
+        const std::uint64_t descriptor = member_span(window, directory, at, header, sizes);
         const std::string_view names =
             window.bytes(at + LocalHeader::SIZE, header.name_length + header.extra_length);
         const std::string_view stored = names.substr(0, header.name_length);
         const auto shown =
             dos::member_shown_name(stored, header.flags, names.substr(stored.size()));
-        into.members.append(member, stored, shown ? std::string_view(*shown) : std::string_view{});
-        into.total = advance(into.total, member.unpacked);
+        Member& member =
+            into.members.append(stored, shown ? std::string_view(*shown) : std::string_view{});
+        member.method = header.method;
+        member.time = header.time;
+        member.date = header.date;
+        member.packed = sizes.packed;
+        member.unpacked = sizes.unpacked;
+        into.total = advance(into.total, sizes.unpacked);
         const std::uint64_t lengths = LocalHeader::SIZE + header.name_length + header.extra_length;
-        at = advance(advance(advance(at, lengths), span.sizes.packed), span.descriptor);
+        at = advance(advance(advance(at, lengths), sizes.packed), descriptor);
     }
     return ReadEnd::Listed;
 }

@@ -68,40 +68,4 @@ std::optional<CentralDirectory> find_central_directory(ArchiveWindow& window) {
     return std::nullopt;
 }
 
-std::optional<CentralEntry> read_central_entry(ArchiveWindow& window, std::uint64_t at,
-                                               std::uint64_t shift) {
-    const std::string_view head = window.bytes(at, CentralEntry::FIXED);
-    if (head.size() < CentralEntry::FIXED || le32(head, 0) != sig::CENTRAL) return std::nullopt;
-    CentralEntry entry;
-    const char* p = head.data();
-    entry.flags = load_le16(p + 8);
-    const std::uint32_t packed = load_le32(p + 20);
-    const std::uint32_t unpacked = load_le32(p + 24);
-    const std::size_t name_length = load_le16(p + 28);
-    const std::size_t extra_length = load_le16(p + 30);
-    const std::size_t comment_length = load_le16(p + 32);
-    const std::uint32_t offset = load_le32(p + 42);
-    entry.length = CentralEntry::FIXED + name_length + extra_length + comment_length;
-    entry.sizes = {packed, unpacked};
-    std::uint64_t local = offset;
-    if (packed == ZIP64_MARK || unpacked == ZIP64_MARK || offset == ZIP64_MARK) {
-        // The Zip64 field holds, in this order, just the values marked in the header.
-        const std::string_view extra =
-            window.bytes(at + CentralEntry::FIXED + name_length, extra_length);
-        const std::string_view field = zip64_field(extra).value_or(std::string_view{});
-        std::size_t next = 0;
-        auto take = [&](std::uint64_t& value, std::uint32_t stated) {
-            if (stated != ZIP64_MARK || next + 8 > field.size()) return;
-            value = le64(field, next);
-            next += 8;
-        };
-        take(entry.sizes.unpacked, unpacked);
-        take(entry.sizes.packed, packed);
-        take(local, offset);
-        entry.zip64 = next > 0;
-    }
-    entry.local_at = local + shift;
-    return entry;
-}
-
 } // namespace lister

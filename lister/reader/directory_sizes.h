@@ -24,30 +24,44 @@ struct DirectorySize {
 class DirectorySizes {
   public:
     explicit DirectorySizes(dos::BinaryFile& file) : window_(file) {}
-    // The entry whose local header lies at `local_at`, or nullptr; valid until the next call.
-    const DirectorySize* of(std::uint64_t local_at) {
-        if (in_order_ && read_next(last_) && last_.local_at == local_at) return &last_;
-        return look_up(local_at);
+    // The sizes of the entry whose local header lies at `local_at`, and whether they came
+    // from its Zip64 field; false, leaving both as they were, when there is none. Inline and
+    // written field by field into the caller's values: the walk of a streamed archive asks
+    // once per member, and a record handed back whole is copied at another width than it was
+    // written, which stalls the read.
+    [[gnu::always_inline]] bool of(std::uint64_t local_at, Sizes& sizes, bool& zip64) {
+        if (!found_) find();
+        if (in_order_) {
+            CentralEntry entry;
+            if (next_at_ < directory_->end &&
+                read_central_entry(window_, next_at_, directory_->shift, entry)) {
+                next_at_ += entry.length;
+                if (entry.local_at == local_at) {
+                    sizes.packed = entry.sizes.packed;
+                    sizes.unpacked = entry.sizes.unpacked;
+                    zip64 = entry.zip64;
+                    return true;
+                }
+            }
+        }
+        if (!directory_) return false;
+        const DirectorySize* found = look_up(local_at);
+        if (!found) return false;
+        sizes.packed = found->sizes.packed;
+        sizes.unpacked = found->sizes.unpacked;
+        zip64 = found->zip64;
+        return true;
     }
 
   private:
+    void find();
     const DirectorySize* look_up(std::uint64_t local_at);
-    bool read_next(DirectorySize& into) {
-        if (next_at_ >= directory_->end) return false;
-        const auto entry = read_central_entry(window_, next_at_, directory_->shift);
-        if (!entry) return false;
-        next_at_ += entry->length;
-        into = {entry->local_at, entry->sizes, entry->zip64};
-        return true;
-    }
-    void load_index();
 
     ArchiveWindow window_; // its own, so that the walk's buffer stays where it is
     bool found_ = false;
     bool in_order_ = false; // the directory is found and the walk has asked in its order
     std::optional<CentralDirectory> directory_;
     std::uint64_t next_at_ = 0;        // the entry the walk will most likely ask for next
-    DirectorySize last_;               // the entry read last, while the order holds
     std::vector<DirectorySize> index_; // by local header, once the order did not hold
     bool indexed_ = false;
 };

@@ -44,20 +44,21 @@ class MemberTable {
     // n counts from 1.
     Member& at(std::size_t n) { return chunks_[(n - 1) / CHUNK][(n - 1) % CHUNK]; }
     const Member& at(std::size_t n) const { return chunks_[(n - 1) / CHUNK][(n - 1) % CHUNK]; }
-    // The record goes in blank-tagged, with copies of its stored name and of its shown name
-    // (empty when it is the stored one); names are at most 65,535 bytes, as a header holds them.
-    // Inline: a large archive appends one record per member.
-    [[gnu::always_inline]] void append(const Member& member, std::string_view stored_name,
-                                       std::string_view shown_name) {
+    // A new record, blank-tagged, with copies of its stored name and of its shown name (empty
+    // when it is the stored one); names are at most 65,535 bytes, as a header holds them. The
+    // caller fills in the rest where it stands. Inline: a large archive appends one record per
+    // member.
+    [[gnu::always_inline]] Member& append(std::string_view stored_name,
+                                          std::string_view shown_name) {
         if (count_ % CHUNK == 0) new_chunk();
-        Member& kept = chunks_.back().emplace_back(member);
+        Member& kept = chunks_.back().emplace_back();
         ++count_;
-        kept.tag = ' ';
         const std::string_view shown = shown_name == stored_name ? std::string_view{} : shown_name;
         kept.stored_length_ = short_length(stored_name);
         kept.shown_length_ = short_length(shown);
         kept.name_ = names_.keep(stored_name.substr(0, kept.stored_length_),
                                  shown.substr(0, kept.shown_length_));
+        return kept;
     }
     void clear();
 

@@ -1,5 +1,7 @@
 #include "archivers/common/member_copy.h"
 
+#include "archivers/common/zip_bytes.h"
+
 #include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,16 +14,6 @@ constexpr std::uint32_t LOCAL_SIG = 0x04034b50;
 constexpr std::uint32_t DESCRIPTOR_SIG = 0x08074b50;
 constexpr std::size_t LOCAL_SIZE = 30;
 constexpr std::uint64_t MARK = 0xFFFFFFFF;
-
-std::uint64_t le(const char* b, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[i]);
-    return v;
-}
-
-void put(std::string& out, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
-}
 
 class Files {
   public:
@@ -38,14 +30,7 @@ class Files {
 
     bool open() const { return in_ >= 0 && out_ >= 0; }
     bool read(std::uint64_t at, std::size_t n, char* into) const {
-        while (n > 0) {
-            const ssize_t got = ::pread(in_, into, n, static_cast<off_t>(at));
-            if (got <= 0) return false;
-            into += got;
-            at += static_cast<std::uint64_t>(got);
-            n -= static_cast<std::size_t>(got);
-        }
-        return true;
+        return read_exactly(in_, at, n, into);
     }
     bool write(std::string_view bytes) {
         while (!bytes.empty()) {
@@ -118,49 +103,49 @@ bool copy_member(const std::string& archive, const Member& m, const std::string&
 
     const std::uint64_t central_at = head.size() + data_len;
     std::string wide; // the Zip64 field of the central entry
-    if (m.size >= MARK) put(wide, m.size, 8);
-    if (m.packed >= MARK) put(wide, m.packed, 8);
+    if (m.size >= MARK) put_le(wide, m.size, 8);
+    if (m.packed >= MARK) put_le(wide, m.packed, 8);
     std::string central;
-    put(central, 0x02014b50, 4);
-    put(central, m.made_by, 2);
+    put_le(central, 0x02014b50, 4);
+    put_le(central, m.made_by, 2);
     central.append(local + 4, 10); // version needed, flags, method, time, date
-    put(central, m.crc, 4);
-    put(central, std::min(m.packed, MARK), 4);
-    put(central, std::min(m.size, MARK), 4);
-    put(central, plain_name.size(), 2);
-    put(central, wide.empty() ? 0 : wide.size() + 4, 2);
-    put(central, 0, 6); // comment length, disk, internal attributes
-    put(central, m.external_attr, 4);
-    put(central, 0, 4); // the local header is first
+    put_le(central, m.crc, 4);
+    put_le(central, std::min(m.packed, MARK), 4);
+    put_le(central, std::min(m.size, MARK), 4);
+    put_le(central, plain_name.size(), 2);
+    put_le(central, wide.empty() ? 0 : wide.size() + 4, 2);
+    put_le(central, 0, 6); // comment length, disk, internal attributes
+    put_le(central, m.external_attr, 4);
+    put_le(central, 0, 4); // the local header is first
     central += plain_name;
     if (!wide.empty()) {
-        put(central, 1, 2);
-        put(central, wide.size(), 2);
+        put_le(central, 1, 2);
+        put_le(central, wide.size(), 2);
         central += wide;
     }
     std::string end;
     if (central_at >= MARK) {
-        put(end, 0x06064b50, 4);
-        put(end, 44, 8);
-        put(end, 45, 2);
-        put(end, 45, 2);
-        put(end, 0, 8);
-        put(end, 1, 8);
-        put(end, 1, 8);
-        put(end, central.size(), 8);
-        put(end, central_at, 8);
-        put(end, 0x07064b50, 4);
-        put(end, 0, 4);
-        put(end, central_at + central.size(), 8);
-        put(end, 1, 4);
+        put_le(end, 0x06064b50, 4);
+        put_le(end, 44, 8);
+        put_le(end, 45, 2);
+        put_le(end, 45, 2);
+        put_le(end, 0, 8);
+        put_le(end, 1, 8);
+        put_le(end, 1, 8);
+        put_le(end, central.size(), 8);
+        put_le(end, central_at, 8);
+        put_le(end, 0x07064b50, 4);
+        put_le(end, 0, 4);
+        put_le(end, central_at + central.size(), 8);
+        put_le(end, 1, 4);
     }
-    put(end, 0x06054b50, 4);
-    put(end, 0, 4);
-    put(end, 1, 2);
-    put(end, 1, 2);
-    put(end, central.size(), 4);
-    put(end, std::min(central_at, MARK), 4);
-    put(end, 0, 2);
+    put_le(end, 0x06054b50, 4);
+    put_le(end, 0, 4);
+    put_le(end, 1, 2);
+    put_le(end, 1, 2);
+    put_le(end, central.size(), 4);
+    put_le(end, std::min(central_at, MARK), 4);
+    put_le(end, 0, 2);
     if (!f.write(central + end)) return false;
     f.done();
     return true;

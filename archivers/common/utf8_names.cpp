@@ -1,5 +1,6 @@
 #include "archivers/common/utf8_names.h"
 
+#include "archivers/common/zip_bytes.h"
 #include "archivers/common/zip_directory.h"
 #include "dos/host_text.h"
 #include "dos/member_name_text.h"
@@ -32,18 +33,14 @@ class File {
         if (!read(at, head) || head.compare(0, 4, signature) != 0 ||
             head.compare(name_at, name.size(), name) != 0)
             return false;
-        const auto flags =
-            static_cast<std::uint16_t>((static_cast<unsigned char>(head[flags_at]) |
-                                        static_cast<unsigned char>(head[flags_at + 1]) << 8) |
-                                       dos::UTF8_NAME_FLAG);
-        const char bytes[2] = {static_cast<char>(flags & 0xFF), static_cast<char>(flags >> 8)};
-        return ::pwrite(fd_, bytes, 2, static_cast<off_t>(at + flags_at)) == 2;
+        std::string flags;
+        put_le(flags, le(head.data() + flags_at, 2) | dos::UTF8_NAME_FLAG, 2);
+        return ::pwrite(fd_, flags.data(), 2, static_cast<off_t>(at + flags_at)) == 2;
     }
 
   private:
     bool read(std::uint64_t at, std::string& into) const {
-        return ::pread(fd_, into.data(), into.size(), static_cast<off_t>(at)) ==
-               static_cast<ssize_t>(into.size());
+        return read_exactly(fd_, at, into.size(), into.data());
     }
     int fd_;
 };

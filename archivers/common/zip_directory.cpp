@@ -1,5 +1,6 @@
 #include "archivers/common/zip_directory.h"
 
+#include "archivers/common/zip_bytes.h"
 #include "dos/member_name_text.h"
 
 #include <algorithm>
@@ -12,12 +13,6 @@
 namespace archivers {
 
 namespace {
-
-std::uint64_t le(const char* b, int bytes) {
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[i]);
-    return v;
-}
 
 constexpr std::uint32_t END_SIG = 0x06054b50;
 constexpr std::uint32_t CENTRAL_SIG = 0x02014b50;
@@ -56,14 +51,7 @@ class FileSource : public Source {
     FileSource& operator=(const FileSource&) = delete;
     std::uint64_t size() const override { return size_; }
     bool read(std::uint64_t at, std::size_t n, char* out) const override {
-        while (n > 0) {
-            const ssize_t got = ::pread(fd_, out, n, static_cast<off_t>(at));
-            if (got <= 0) return false;
-            out += got;
-            at += static_cast<std::uint64_t>(got);
-            n -= static_cast<std::size_t>(got);
-        }
-        return true;
+        return read_exactly(fd_, at, n, out);
     }
 
   private:

@@ -154,8 +154,13 @@ int extract_named_here(const Request& r, const std::vector<archivers::Member>& m
         if (unzipped != 0 || !fresh) {
             fail(unzipped > 0 ? unzipped : 50);
         } else if (const auto place = place_for(r, target, *fresh, standing)) {
-            const std::string rel_place = place->substr(dest.size() + 1);
-            if (!make_parents(dest, rel_place) || ::rename(fresh->c_str(), place->c_str()) != 0) {
+            // A new name typed at the question may lead anywhere; only one below the
+            // destination has its directories made.
+            const std::string below = dest + "/";
+            const bool inside = place->compare(0, below.size(), below) == 0;
+            const std::string rel_place = inside ? place->substr(below.size()) : *place;
+            if ((inside && !make_parents(dest, rel_place)) ||
+                ::rename(fresh->c_str(), place->c_str()) != 0) {
                 std::printf("PKUNZIP: %s could not be written\n", shown.c_str());
                 fail(50);
             } else {

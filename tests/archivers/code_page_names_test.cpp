@@ -93,6 +93,20 @@ TEST(HostNames, OverwriteRulesHoldAndAFailedMemberKeepsTheOldFile) {
     EXPECT_EQ(files_below(d.tree.path("work/OUT")).size(), 5u); // no work files left
 }
 
+// A new name typed at the question goes beside the old file, or wherever a whole path leads.
+TEST(HostNames, ARenameAtTheQuestionKeepsTheOldFile) {
+    Desk d;
+    d.tree.file("work/NAMES.ZIP", testkit::named_archive(testkit::code_page_members()));
+    d.tree.file("work/OUT/café.txt", "mine");
+    EXPECT_EQ(d.pkunzip(" NAMES OUT\\", "r\nkept.txt\n").status, 0);
+    EXPECT_EQ(d.tree.read("work/OUT/kept.txt"), "coffee\n");
+    // unzip asks of the plain name it extracts itself, and reads all the answers there are.
+    std::filesystem::remove(d.tree.path("work/OUT/PLAIN.TXT"));
+    EXPECT_EQ(d.pkunzip(" NAMES OUT\\", "r\n" + d.tree.path("K.TXT") + "\n").status, 0);
+    EXPECT_EQ(d.tree.read("K.TXT"), "coffee\n");
+    EXPECT_EQ(d.tree.read("work/OUT/café.txt"), "mine");
+}
+
 TEST(HostNames, ListingsConsoleAndTestsFindTheMembers) {
     Desk d;
     d.tree.file("work/NAMES.ZIP", testkit::named_archive(testkit::code_page_members()));

@@ -43,8 +43,8 @@ TEST(TerminalModes, ChildKeepsTheScreenButGetsPlainKeys) {
 // What a program may set and leave set is undone when the terminal comes back and at the end.
 TEST(TerminalModes, ModesAProgramMaySetAreUndoneComingBackAndLeaving) {
     const pc::TerminalModes m = pc::terminal_modes(pc::TerminalCaps{});
-    for (const char* off : {"\x1b[?1000l", "\x1b[?1003l", "\x1b[?1006l", "\x1b[?2004l",
-                            "\x1b[?1l", "\x1b>", "\x1b[4l", "\x1b[?6l", "\x1b[r"}) {
+    for (const char* off : {"\x1b[?1000l", "\x1b[?1003l", "\x1b[?1006l", "\x1b[?2004l", "\x1b[?1l",
+                            "\x1b>", "\x1b[4l", "\x1b[?6l", "\x1b[r"}) {
         EXPECT_TRUE(has(m.from_child, off)) << testing::PrintToString(off);
         EXPECT_TRUE(has(m.leave, off)) << testing::PrintToString(off);
     }

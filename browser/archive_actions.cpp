@@ -8,7 +8,7 @@
 #include "os/services.h"
 #include "os/show_err.h"
 #include "pc/key_codes.h"
-#include "zip/run_facility.h"
+#include "zip/run/run_facility.h"
 
 #include <string>
 

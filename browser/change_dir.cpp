@@ -6,7 +6,7 @@
 #include "browser/operation_windows.h"
 
 #include "frame/ui/working_screen.h"
-#include "zip/run_facility.h"
+#include "zip/run/run_facility.h"
 
 namespace browser {
 

@@ -8,7 +8,7 @@
 #include "frame/ui/working_screen.h"
 #include "os/services.h"
 #include "pc/key_codes.h"
-#include "zip/run_facility.h"
+#include "zip/run/run_facility.h"
 
 namespace browser {
 

@@ -4,7 +4,7 @@
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
 
-#include "zip/work_window.h"
+#include "zip/run/work_window.h"
 
 namespace browser {
 

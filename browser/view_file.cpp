@@ -5,11 +5,11 @@
 #include "browser/dir_entry.h"
 #include "browser/file_commands.h"
 
-#include "dos/command_environment.h"
 #include "dos/program_search.h"
+#include "dos/shell/command_environment.h"
 #include "frame/ui/working_screen.h"
-#include "zip/run_facility.h"
-#include "zip/run_viewer.h"
+#include "zip/run/run_facility.h"
+#include "zip/run/run_viewer.h"
 
 #include <string>
 

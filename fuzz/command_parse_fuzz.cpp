@@ -1,8 +1,8 @@
 // Command lines through the interpreter's parser: no operator survives into a command's text
 // or a redirection's target, the parsed form written out again parses the same, and the
 // command word and tail put back together are the text they came from.
-#include "dos/command_builtins.h"
-#include "dos/command_parse.h"
+#include "dos/shell/command_builtins.h"
+#include "dos/shell/command_parse.h"
 #include "fuzz/fuzz_kit.h"
 
 #include <cstdint>

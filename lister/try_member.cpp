@@ -5,8 +5,8 @@
 #include "lister/lister_windows.h"
 #include "lister/listing_screen.h"
 #include "lister/member_names.h"
-#include "zip/run_facility.h"
-#include "zip/run_viewer.h"
+#include "zip/run/run_facility.h"
+#include "zip/run/run_viewer.h"
 
 #include <algorithm>
 #include <string>

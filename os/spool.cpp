@@ -1,5 +1,5 @@
 // SPOOL: hands a file to the resident print spooler's queue.
-#include "dos/print_spooler.h"
+#include "dos/print/print_spooler.h"
 #include "os/service_rules.h"
 #include "os/services.h"
 

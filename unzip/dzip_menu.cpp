@@ -3,7 +3,7 @@
 #include "pc/key_codes.h"
 #include "unzip/dzip_menu_screen.h"
 #include "unzip/dzip_option_lines.h"
-#include "zip/option_menu.h"
+#include "zip/menu/option_menu.h"
 
 #include <array>
 

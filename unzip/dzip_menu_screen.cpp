@@ -2,7 +2,7 @@
 
 #include "frame/ui/look.h"
 #include "unzip/dzip_option_lines.h"
-#include "zip/menu_window.h"
+#include "zip/menu/menu_window.h"
 
 namespace unzip {
 

@@ -1,7 +1,7 @@
 #include "unzip/dzip_option_lines.h"
 
 #include "unzip/dialogs.h"
-#include "zip/dialogs.h"
+#include "zip/menu/dialogs.h"
 
 namespace unzip {
 

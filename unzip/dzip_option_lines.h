@@ -3,7 +3,7 @@
 // The lines are of the zip menu's kinds: a dialog, a plain switch, or the program run at once.
 #pragma once
 
-#include "zip/zip_menu_lines.h"
+#include "zip/menu/zip_menu_lines.h"
 
 #include <array>
 

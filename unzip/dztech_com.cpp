@@ -2,7 +2,7 @@
 // reverse it, built into " -v" or " -vb" and its letters.
 #include "unzip/dialogs.h"
 
-#include "zip/dialog_protocol.h"
+#include "zip/menu/dialog_protocol.h"
 
 namespace unzip {
 

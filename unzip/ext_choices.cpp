@@ -1,7 +1,7 @@
 // The unzip menu's single-choice dialogs: extract to the console, extract in an order.
 #include "unzip/dialogs.h"
 
-#include "zip/dialog_protocol.h"
+#include "zip/menu/dialog_protocol.h"
 
 namespace unzip {
 

@@ -2,7 +2,7 @@
 // " -pb", then "c" for a serial port and the port's digit.
 #include "unzip/dialogs.h"
 
-#include "zip/dialog_protocol.h"
+#include "zip/menu/dialog_protocol.h"
 
 namespace unzip {
 

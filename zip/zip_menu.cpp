@@ -2,8 +2,8 @@
 
 #include "frame/state/the_end.h"
 #include "pc/key_codes.h"
-#include "zip/option_menu.h"
-#include "zip/zip_menu_lines.h"
+#include "zip/menu/option_menu.h"
+#include "zip/menu/zip_menu_lines.h"
 #include "zip/zip_menu_screen.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "zip/zip_menu_screen.h"
 
-#include "zip/menu_window.h"
-#include "zip/zip_menu_lines.h"
+#include "zip/menu/menu_window.h"
+#include "zip/menu/zip_menu_lines.h"
 
 namespace zip {
 

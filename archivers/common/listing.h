@@ -1,7 +1,7 @@
 // The view switches' member listing, sorted by the stand-in (Info-ZIP cannot sort).
 #pragma once
 
-#include "archivers/common/zip_directory.h"
+#include "zipfmt/zip_directory.h"
 
 #include <string>
 

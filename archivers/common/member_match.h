@@ -2,7 +2,7 @@
 // Info-ZIP (whose own pattern matching would otherwise take * ? [ and a leading - its way).
 #pragma once
 
-#include "archivers/common/zip_directory.h"
+#include "zipfmt/zip_directory.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The listing and extraction orders. Each member's key is worked out once, not in every
 // comparison: upper-casing names inside the sort made large archives slow.
 #include "archivers/common/file_specs.h"
-#include "archivers/common/zip_directory.h"
+#include "zipfmt/zip_directory.h"
 
 #include <algorithm>
 #include <numeric>

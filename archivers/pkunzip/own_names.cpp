@@ -1,9 +1,9 @@
 #include "archivers/pkunzip/own_names.h"
 
-#include "archivers/common/member_copy.h"
 #include "archivers/common/member_guard.h"
 #include "archivers/common/private_dir.h"
 #include "archivers/common/visible_text.h"
+#include "zipfmt/member_copy.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "archivers/pkunzip/whole_files.h"
 
-#include "archivers/common/crc32.h"
 #include "archivers/common/visible_text.h"
+#include "zipfmt/file_crc32.h"
 
 #include <cerrno>
 #include <cstdio>

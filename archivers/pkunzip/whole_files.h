@@ -4,7 +4,7 @@
 // copy that is not whole gives way to the old file again, or goes when there was none.
 #pragma once
 
-#include "archivers/common/zip_directory.h"
+#include "zipfmt/zip_directory.h"
 
 #include <map>
 #include <string>

@@ -1,14 +1,14 @@
 #include "archivers/common/archive_name.h"
 #include "archivers/common/archive_work.h"
-#include "archivers/common/crc32.h"
 #include "archivers/common/file_specs.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
-#include "archivers/common/utf8_names.h"
 #include "archivers/common/visible_text.h"
-#include "archivers/common/zip_directory.h"
 #include "archivers/pkzip/comments.h"
 #include "archivers/pkzip/pkzip.h"
+#include "zipfmt/file_crc32.h"
+#include "zipfmt/utf8_names.h"
+#include "zipfmt/zip_directory.h"
 
 #include <algorithm>
 #include <cctype>

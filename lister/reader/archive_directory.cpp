@@ -1,11 +1,11 @@
 #include "lister/reader/archive_directory.h"
 
 #include "dos/binary_file.h"
-#include "dos/member_name_text.h"
 #include "lister/reader/archive_window.h"
 #include "lister/reader/central_directory.h"
 #include "lister/reader/directory_sizes.h"
 #include "lister/reader/zip_records.h"
+#include "zipfmt/member_name_text.h"
 
 #include <array>
 #include <limits>

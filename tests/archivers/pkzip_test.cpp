@@ -1,5 +1,5 @@
-#include "archivers/common/zip_directory.h"
 #include "tests/archivers/archiver_run.h"
+#include "zipfmt/zip_directory.h"
 
 #include <csignal>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "archivers/common/zip_directory.h"
+#include "zipfmt/zip_directory.h"
 
 #include "archivers/common/spawn.h"
 #include "tests/testkit/temp_tree.h"

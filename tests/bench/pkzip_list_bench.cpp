@@ -1,9 +1,9 @@
 // PKZIP adding 1,000 files named in a list file, as the browser hands them over, from a
 // directory of 100,000 files, beside "zip -@" given the same files, in one run: the times,
 // their ratio (the goal is at most 1.2) and the peak memory of each.
-#include "archivers/common/zip_directory.h"
 #include "dos/file_system.h"
 #include "tests/bench/archiver_bench.h"
+#include "zipfmt/zip_directory.h"
 
 namespace {
 

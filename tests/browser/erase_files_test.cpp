@@ -1,7 +1,7 @@
 // E and P from the keys: the verification window, its keys, and the pass.
 #include "tests/browser/file_ops_world.h"
 
-#include "dos/print_spooler.h"
+#include "dos/print/print_spooler.h"
 
 #include <algorithm>
 #include <chrono>

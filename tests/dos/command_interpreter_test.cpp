@@ -1,4 +1,4 @@
-#include "dos/command_interpreter.h"
+#include "dos/shell/command_interpreter.h"
 
 #include "tests/testkit/temp_tree.h"
 

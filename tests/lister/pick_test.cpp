@@ -1,6 +1,6 @@
 #include "pc/key_codes.h"
 #include "tests/lister/lister_world.h"
-#include "zip/run_facility.h"
+#include "zip/run/run_facility.h"
 
 namespace {
 

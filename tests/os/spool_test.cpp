@@ -1,5 +1,5 @@
 // SPOOL and cancelling over a stand-in print command that logs its arguments.
-#include "dos/print_spooler.h"
+#include "dos/print/print_spooler.h"
 #include "os/services.h"
 
 #include "tests/testkit/temp_tree.h"

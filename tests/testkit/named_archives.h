@@ -2,7 +2,7 @@
 // the host writes DOS's code page 437 names or the Unicode Path field on request.
 #pragma once
 
-#include "dos/crc32.h"
+#include "zipfmt/crc32.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "pc/key_codes.h"
 #include "tests/unzip/unzip_world.h"
-#include "zip/option_table.h"
+#include "zip/menu/option_table.h"
 
 #include <functional>
 

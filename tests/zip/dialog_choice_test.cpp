@@ -1,7 +1,7 @@
 // The single-choice dialogs and the protocol they share with every option dialog.
 #include "pc/key_codes.h"
 #include "tests/zip/zip_test_kit.h"
-#include "zip/dialogs.h"
+#include "zip/menu/dialogs.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 // The option dialogs that take typed text: their own keys, completion and clearing.
 #include "pc/key_codes.h"
 #include "tests/zip/zip_test_kit.h"
-#include "zip/dialogs.h"
+#include "zip/menu/dialogs.h"
 
 #include <cstdio>
 #include <ctime>

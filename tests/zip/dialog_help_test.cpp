@@ -1,7 +1,7 @@
 // F1 in every zip dialog shows the help topic the dialog names.
 #include "pc/key_codes.h"
 #include "tests/zip/zip_test_kit.h"
-#include "zip/dialogs.h"
+#include "zip/menu/dialogs.h"
 
 #include <string>
 

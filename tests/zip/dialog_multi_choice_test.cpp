@@ -1,8 +1,8 @@
 // The dialogs that build one switch from several groups of choices.
 #include "pc/key_codes.h"
 #include "tests/zip/zip_test_kit.h"
-#include "zip/dialogs.h"
-#include "zip/option_table.h"
+#include "zip/menu/dialogs.h"
+#include "zip/menu/option_table.h"
 
 #include <cstring>
 #include <string>

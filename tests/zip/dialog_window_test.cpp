@@ -3,8 +3,8 @@
 #include "pc/key_codes.h"
 #include "tests/testkit/dialog_window.h"
 #include "tests/zip/zip_test_kit.h"
-#include "zip/dialogs.h"
-#include "zip/option_table.h"
+#include "zip/menu/dialogs.h"
+#include "zip/menu/option_table.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "zip/option_table.h"
+#include "zip/menu/option_table.h"
 
 #include "frame/state/program.h"
 #include "frame/ui/paint_text.h"

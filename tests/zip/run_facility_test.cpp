@@ -1,5 +1,5 @@
-#include "zip/run_facility.h"
-#include "zip/work_window.h"
+#include "zip/run/run_facility.h"
+#include "zip/run/work_window.h"
 
 #include "frame/state/program.h"
 #include "pc/headless_console.h"

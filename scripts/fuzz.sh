@@ -8,18 +8,23 @@ cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [NAME...]}
 shift
 names=("$@")
+# A run over every harness builds the whole tree under clang too, so that code only clang
+# refuses shows here and not first on a user's machine.
+targets=(all)
 if ((${#names[@]} == 0)); then
   for f in fuzz/*_fuzz.cpp; do
     n=${f##*/}
     names+=("${n%_fuzz.cpp}")
   done
+else
+  targets=("${names[@]/%/_fuzz}")
 fi
 build=${QIX_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -DQIX_FUZZ=ON -DBUILD_TESTING=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
   >/dev/null
-cmake --build "$build" -j "${QIX_FUZZ_JOBS:-$(nproc)}" --target "${names[@]/%/_fuzz}"
+cmake --build "$build" -j "${QIX_FUZZ_JOBS:-$(nproc)}" --target "${targets[@]}"
 mkdir -p "$build/crashes"
 for name in "${names[@]}"; do
   mkdir -p "$build/corpus/$name" "fuzz/corpus/$name"

@@ -19,6 +19,8 @@ namespace ui {
 // what it does with it. OneOf groups kinds that an operation treats alike:
 //     std::visit(Overload{[](const Fill& f) {...}, [](const OneOf<Paint, List> auto&) {}}, el);
 template <typename... F> struct Overload : F... { using F::operator()...; };
+// Spelled out for compilers without deduction from aggregate initialisation (clang 14).
+template <typename... F> Overload(F...) -> Overload<F...>;
 template <typename T, typename... Kinds>
 concept OneOf = (std::same_as<T, Kinds> || ...);
 

@@ -9,10 +9,8 @@
 #include "browser/list_model.h"
 #include "browser/list_screen.h"
 #include "browser/movement.h"
+#include "frame/ui/key_table.h"
 #include "pc/key_codes.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace browser {
 
@@ -99,10 +97,8 @@ std::span<const KeyCommand> key_table() {
 }
 
 Command command_for(int key) {
-    if (key >= 'a' && key <= 'z') key = std::toupper(key);
-    const auto it = std::find_if(std::begin(TABLE), std::end(TABLE),
-                                 [key](const KeyCommand& k) { return k.key == key; });
-    return it == std::end(TABLE) ? nullptr : it->run;
+    const KeyCommand* k = ui::find_key(key_table(), key);
+    return k ? k->run : nullptr;
 }
 
 } // namespace browser

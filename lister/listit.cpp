@@ -1,5 +1,6 @@
 #include "lister/listit.h"
 
+#include "frame/ui/key_table.h"
 #include "lister/lister_windows.h"
 #include "lister/listing_screen.h"
 #include "lister/movement.h"
@@ -9,8 +10,6 @@
 #include "pc/key_codes.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 
 namespace lister {
 
@@ -18,7 +17,12 @@ namespace {
 
 constexpr int NAME_WIDTH = 15; // of PICKED_FILES: the archive's name
 
-using Action = std::function<void(frame::Program&, Listing&, ui::ListView&)>;
+using Action = void (*)(frame::Program&, Listing&, ui::ListView&);
+
+struct KeyAction {
+    int key; // a key code; a letter in upper case
+    Action act;
+};
 
 void enter(frame::Program& p, Listing& l, ui::ListView&) {
     const auto pick = make_pick(p, l);
@@ -33,33 +37,31 @@ void esc(frame::Program& p, Listing& l, ui::ListView&) {
     l.leaving = true;
 }
 
-// Wraps a movement that needs only the listing and its view.
-Action move(void (*step)(Listing&, ui::ListView&)) {
-    return [step](frame::Program&, Listing& l, ui::ListView& list) { step(l, list); };
+// A movement that needs only the listing and its view.
+template <void (*step)(Listing&, ui::ListView&)>
+void move(frame::Program&, Listing& l, ui::ListView& list) {
+    step(l, list);
 }
 
-const std::map<int, Action>& key_table() {
-    static const std::map<int, Action> table{
-        {pc::key::DOWN, move(move_down)},
-        {pc::key::UP, move(move_up)},
-        {pc::key::PGDN, move(page_down)},
-        {pc::key::PGUP, move(page_up)},
-        {pc::key::HOME, move(go_first)},
-        {pc::key::END, move(go_last)},
-        {' ', move(toggle_and_move_on)},
-        {'T', move(tag_all)},
-        {'t', move(tag_all)},
-        {'U', move(untag_all)},
-        {'u', move(untag_all)},
-        {pc::key::ENTER, enter},
-        {pc::key::ESC, esc},
-        {'R', RUN_MEMBER},
-        {'r', RUN_MEMBER},
-        {'V', [](frame::Program& p, Listing& l, ui::ListView&) { VIEW_MEMBER(p, l); }},
-        {'v', [](frame::Program& p, Listing& l, ui::ListView&) { VIEW_MEMBER(p, l); }},
-    };
-    return table;
+void view(frame::Program& p, Listing& l, ui::ListView&) {
+    VIEW_MEMBER(p, l);
 }
+
+constexpr KeyAction KEYS[] = {
+    {pc::key::DOWN, move<move_down>},
+    {pc::key::UP, move<move_up>},
+    {pc::key::PGDN, move<page_down>},
+    {pc::key::PGUP, move<page_up>},
+    {pc::key::HOME, move<go_first>},
+    {pc::key::END, move<go_last>},
+    {' ', move<toggle_and_move_on>},
+    {'T', move<tag_all>},
+    {'U', move<untag_all>},
+    {pc::key::ENTER, enter},
+    {pc::key::ESC, esc},
+    {'R', RUN_MEMBER},
+    {'V', view},
+};
 
 // The archive read before the screen takes keys; false after an early end.
 bool read_archive(frame::Program& p, Listing& l, std::string_view archive) {
@@ -96,8 +98,8 @@ void LISTIT(frame::Program& p) {
             show_totals(p, l);
             p.ui.SELECT_FIELD(1);
             p.ui.ACCEPT_INPUT();
-            const auto action = key_table().find(p.ui.LAST_KEY());
-            if (action != key_table().end()) action->second(p, l, list);
+            if (const KeyAction* k = ui::find_key<KeyAction>(KEYS, p.ui.LAST_KEY()))
+                k->act(p, l, list);
         }
     }
     p.ui.CLOSE_SCREEN(*l.window);

@@ -1,5 +1,6 @@
 #include "zip/menu/dialog_protocol.h"
 
+#include "frame/ui/key_table.h"
 #include "frame/ui/look.h"
 #include "pc/key_codes.h"
 
@@ -238,9 +239,8 @@ void run(frame::Program& p, const EntryDialog& d) {
             p.ui.ACCEPT_INPUT();
             const int key = p.ui.LAST_KEY();
             if (key == ESC) return End::Cancelled;
-            const auto own = std::find_if(d.keys.begin(), d.keys.end(),
-                                          [key](const OwnKey& k) { return k.key == key; });
-            if (own != d.keys.end()) {
+            const OwnKey* own = ui::find_key<OwnKey>(d.keys, key);
+            if (own) {
                 const int worked = std::clamp(p.ui.LAST_FIELD(), 2, p.ui.FIELD_COUNT() - 1);
                 own->act();
                 p.ui.SHOW_FIELDS();

@@ -1,6 +1,7 @@
 #include "zip/menu/option_menu.h"
 
 #include "frame/state/the_end.h"
+#include "frame/ui/key_table.h"
 #include "frame/ui/paint_text.h"
 #include "pc/key_codes.h"
 #include "zip/menu/dialogs.h"
@@ -54,10 +55,9 @@ bool work_pass(frame::Program& p, const OptionMenu& menu) {
         CLEAR_MENU(p, menu);
         return false;
     }
-    const auto armed = std::find_if(menu.keys.begin(), menu.keys.end(),
-                                    [key](const MenuKey& k) { return k.key == key; });
+    const MenuKey* armed = ui::find_key<MenuKey>(menu.keys, key);
     const int choice = p.ui.LAST_CHOICE();
-    if (armed != menu.keys.end())
+    if (armed)
         armed->act(p, menu);
     else if (p.ui.LAST_FIELD() == OPTION_LINES_FIELD && choice >= 1 &&
              choice <= static_cast<int>(menu.lines.size()))

@@ -3,7 +3,7 @@
 
 #include "pc/key_codes.h"
 #include "tests/settings/program_fixture.h"
-#include "tests/settings/screen_picture.h"
+#include "tests/testkit/screen_picture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,14 @@
 // Every switch text the zip and unzip menus can compose, run once as the menus run it: each
-// is accepted and does its main thing.
+// is accepted and does its main thing. The switches the menus' lines set themselves are read
+// from the menus' own tables, so a line added to a menu without a case here fails.
 #include "tests/archivers/archiver_run.h"
+#include "unzip/dzip_option_lines.h"
+#include "zip/menu/zip_menu_lines.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 using archiver_tests::Desk;
 using Names = std::set<std::string>;
@@ -241,5 +246,35 @@ TEST_P(SwitchTexts, AreAcceptedAndDoTheirMainThing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, SwitchTexts, ::testing::ValuesIn(CASES));
+
+// The switch a line sets itself (a plain switch, or the program run at once with one).
+std::string_view line_switch(const zip::OptionLine& line) {
+    if (const auto* t = std::get_if<zip::Toggle>(&line.action)) return t->switch_text;
+    if (const auto* r = std::get_if<zip::RunProgram>(&line.action)) return r->switch_text;
+    return {};
+}
+
+// A case runs the switch when its tail holds it as a word of its own.
+bool covered(std::string_view program, std::string_view switch_text) {
+    while (switch_text.starts_with(' ')) switch_text.remove_prefix(1);
+    return std::any_of(std::begin(CASES), std::end(CASES), [&](const Case& c) {
+        const std::string tail = std::string(c.tail) + " ";
+        return program == c.program &&
+               tail.find(" " + std::string(switch_text) + " ") != std::string::npos;
+    });
+}
+
+TEST(SwitchTexts, EverySwitchOfTheMenusLinesHasACase) {
+    const struct {
+        const char* program;
+        std::span<const zip::OptionLine> lines;
+    } menus[] = {{"PKZIP", zip::ZIP_LINES}, {"PKUNZIP", unzip::DZIP_LINES}};
+    for (const auto& menu : menus)
+        for (const zip::OptionLine& line : menu.lines) {
+            const std::string_view s = line_switch(line);
+            if (s.empty()) continue;
+            EXPECT_TRUE(covered(menu.program, s)) << menu.program << " " << line.text << ": " << s;
+        }
+}
 
 } // namespace

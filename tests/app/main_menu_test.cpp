@@ -4,7 +4,7 @@
 #include "os/services.h"
 #include "pc/key_codes.h"
 #include "tests/settings/program_fixture.h"
-#include "tests/settings/screen_picture.h"
+#include "tests/testkit/screen_picture.h"
 
 #include <gtest/gtest.h>
 #include <string>

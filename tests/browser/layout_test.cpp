@@ -3,7 +3,7 @@
 
 #include "browser/list_screen.h"
 #include "pc/key_codes.h"
-#include "tests/settings/screen_picture.h"
+#include "tests/testkit/screen_picture.h"
 
 #include <ctime>
 #include <fcntl.h>
@@ -120,6 +120,33 @@ TEST_F(BrowserTest, TheWideLayout) {
                       "[=== / for MENU ====================== F1 for HELP ===]",
                   },
                   colours);
+}
+
+// Each layout casts a black shadow one column right of its frame, from the frame's second row
+// to the bottom of the screen; the cells above it keep what was there, and leaving the
+// browser gives them all back.
+TEST_F(BrowserTest, EachLayoutHasItsShadowOnTheRight) {
+    struct Case {
+        int wide;
+        int col, first_row; // the shadow's column and first row
+    };
+    for (const Case& t : {Case{0, 57, 2}, Case{1, 68, 4}}) {
+        SCOPED_TRACE(t.wide ? "wide" : "narrow");
+        for (int row = 1; row <= pc::ROWS; ++row)
+            for (int col = 1; col <= pc::COLS; ++col)
+                console.screen().put(row, col, pc::Cell{0xB1, 0x01});
+        p.BROWSE_WIDE() = t.wide;
+        EXPECT_TRUE(browse({ESC}));
+        const pc::TextScreen& s = last_screen();
+        for (int row = 1; row <= pc::ROWS; ++row) {
+            SCOPED_TRACE(row);
+            const bool shadow = row >= t.first_row;
+            EXPECT_EQ(s.get(row, t.col).ch, shadow ? 0xDB : 0xB1);
+            EXPECT_EQ(s.get(row, t.col).attr, shadow ? 0x00 : 0x01);
+            EXPECT_EQ(s.get(row, t.col + 1).ch, 0xB1) << "one column wide";
+            EXPECT_EQ(console.ch(row, t.col), 0xB1) << "given back";
+        }
+    }
 }
 
 // W keeps the position and the tags, and the choice outlives the call.

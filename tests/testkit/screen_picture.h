@@ -18,8 +18,8 @@ namespace testkit {
 constexpr char UNPAINTED = '~';
 
 inline const std::map<char, std::uint8_t> GLYPHS = {
-    {'{', 0xD5}, {'}', 0xB8}, {'[', 0xD4}, {']', 0xBE}, {'=', 0xCD},
-    {'|', 0xB3}, {'%', 0xB2}, {'@', 0xDB}, {'^', 0x18}, {'`', 0x19},
+    {'{', 0xD5}, {'}', 0xB8}, {'[', 0xD4}, {']', 0xBE}, {'=', 0xCD}, {'|', 0xB3},
+    {'%', 0xB2}, {'@', 0xDB}, {'^', 0x18}, {'`', 0x19}, {'*', 0xFB},
 };
 
 inline const std::map<char, std::uint8_t> COLOURS = {
@@ -29,6 +29,10 @@ inline const std::map<char, std::uint8_t> COLOURS = {
     {'K', 0x00}, // shadow, black frame
     {'M', 0x0D}, // key name in a legend
     {'F', 0x0F}, // its meaning
+    {'C', 0x3F}, // option dialog window
+    {'R', 0x70}, // its bar
+    {'P', 0x35}, // its " Press CNTRL-ENTER " legend
+    {'L', 0x3E}, // its labels
 };
 
 // Compares the area whose top-left cell is (top, left) with the pictures; `under` gives what

@@ -1,11 +1,11 @@
 // G and Enter on a directory entry: another current directory.
-#include "browser/command_failures.h"
 #include "browser/dir_entry.h"
 #include "browser/file_commands.h"
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
 
 #include "frame/ui/working_screen.h"
+#include "os/show_err.h"
 #include "zip/run/run_facility.h"
 
 namespace browser {
@@ -31,13 +31,11 @@ void CHANGE_DIR(frame::Program& p, Browser& b) {
         const ui::WorkingScreen working(p.ui);
         zip::LIGHT_RUN(p, "CD " + path);
     }
-    Failures failures;
     if (p.RUN_STATUS != 0) {
         p.fs.set_error(refusal(p.fs, path));
-        failures.show(p);
+        os::SHOW_ERR(p.ui, p.fs);
     }
     READ_DIR(p, b);
-    failures.redraw(p, b);
 }
 
 void ENTER_DIR(frame::Program& p, Browser& b) {
@@ -45,9 +43,8 @@ void ENTER_DIR(frame::Program& p, Browser& b) {
     // The directory's whole name: the list may show it cut.
     p.fs.change_dir(entry_path(p.fs.current_dir(), b.highlighted()));
     if (p.fs.error() != dos::err::NONE) {
-        Failures failures;
-        failures.show(p);
-        return failures.redraw(p, b);
+        os::SHOW_ERR(p.ui, p.fs);
+        return;
     }
     b.LIST_CUR = b.LIST_TOP = b.LIST_ROW = 1;
     p.ui.SHOW_FIELDS();

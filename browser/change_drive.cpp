@@ -1,11 +1,11 @@
 // F4, I: another drive. The letter of the drive left last goes back to the directory left
 // there; any other drive starts at its root. A letter that is no drive is reported and
 // changes nothing, not even the directory to come back to.
-#include "browser/command_failures.h"
 #include "browser/file_commands.h"
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
 
+#include "os/show_err.h"
 #include "pc/key_codes.h"
 
 #include <cctype>
@@ -29,15 +29,13 @@ void CHANGE_DRIVE(frame::Program& p, Browser& b) {
     const char letter = key < 256 ? static_cast<char>(std::toupper(key)) : ' ';
     const bool back = !prev.blank() && prev.at(1) == letter;
     p.fs.change_dir(back ? std::string(prev.clip()) : std::string(1, letter) + ":\\");
-    Failures failures;
     if (p.fs.error() != dos::err::NONE) {
-        failures.show(p);
+        os::SHOW_ERR(p.ui, p.fs);
     } else {
         prev = left;
         if (!back) b.LIST_TOP = b.LIST_CUR = b.LIST_ROW = 1;
     }
     READ_DIR(p, b);
-    failures.redraw(p, b);
 }
 
 } // namespace browser

@@ -5,6 +5,7 @@
 #include "browser/operation_windows.h"
 #include "browser/tagged_pass.h"
 
+#include "os/show_err.h"
 #include "pc/key_codes.h"
 
 #include <array>
@@ -56,29 +57,26 @@ void destination_command(frame::Program& p, Browser& b, OpKind kind) {
         if (window) p.ui.CLOSE_SCREEN(*window);
     };
     const auto mode = static_cast<CopyMode>(m.COPY_MODE);
-    Failures failures;
     if (b.tagged_count == 0) {
         if (b.DIR_LIST.empty() || b.highlighted().is_dir()) return close();
         cells.file = file_name(b.highlighted());
         p.ui.SHOW_FIELDS();
-        FILE_OP(p, kind, file_name(b.highlighted()), m.COPY_DEST.ref(), mode, failures);
+        FILE_OP(p, kind, file_name(b.highlighted()), m.COPY_DEST.ref(), mode);
     } else if (b.tagged_count > 1 && !names_directory(p.fs, m.COPY_DEST.clip())) {
         // Each file would replace the one before it: nothing is done.
-        failures.show(p, "DESTINATION IS NOT A DIRECTORY");
-        close();
-        return failures.redraw(p, b);
+        os::show_error_box(p.ui, "DESTINATION IS NOT A DIRECTORY");
+        return close();
     } else {
         remaining = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
             cells.marked = files_marked(left, cells.marked.width);
             cells.file = file_name(e);
             p.ui.SHOW_FIELDS();
-            FILE_OP(p, kind, file_name(e), m.COPY_DEST.ref(), mode, failures);
+            FILE_OP(p, kind, file_name(e), m.COPY_DEST.ref(), mode);
         });
     }
     close();
     m.ENTRY_TEXT.clear();
     read_after_pass(p, b, remaining);
-    failures.redraw(p, b);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // [, ], D: making and removing a directory, and the window that offers both.
-#include "browser/command_failures.h"
 #include "browser/dir_entry.h"
 #include "browser/file_commands.h"
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
+#include "os/show_err.h"
 
 #include "os/services.h"
 #include "pc/key_codes.h"
@@ -34,9 +34,8 @@ void directory_command(frame::Program& p, Browser& b, Prompt prompt,
     if (!ask_input(p, prompt)) return;
     service(p.fs, p.browser.ENTRY_TEXT.padded());
     if (p.fs.error() != dos::err::NONE) {
-        Failures failures;
-        failures.show(p);
-        return failures.redraw(p, b);
+        os::SHOW_ERR(p.ui, p.fs);
+        return;
     }
     READ_DIR(p, b);
 }

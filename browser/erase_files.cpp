@@ -1,12 +1,13 @@
 // E, P: erase or print the highlighted file or the tagged files, after the verification.
-#include "browser/command_failures.h"
 #include "browser/file_commands.h"
 #include "browser/list_model.h"
 #include "browser/operation_windows.h"
 #include "browser/tagged_pass.h"
 
+#include "dos/print/print_spooler.h"
 #include "frame/ui/working_screen.h"
 #include "os/services.h"
+#include "os/show_err.h"
 #include "pc/key_codes.h"
 #include "zip/run/run_facility.h"
 
@@ -26,13 +27,13 @@ constexpr VerbTexts PRINT{"       Press 'Y' to print...", "  Press 'Y' to print 
 
 // One file erased or queued; the outcome is the last-error code. A failed deletion is shown
 // at once.
-void work_on(frame::Program& p, Verb verb, const std::string& file, Failures& failures) {
+void work_on(frame::Program& p, Verb verb, const std::string& file) {
     if (verb == Verb::Print) {
         os::SPOOL(p.fs, file);
         return;
     }
     p.fs.remove(file);
-    if (p.fs.error() != dos::err::NONE) failures.show(p);
+    if (p.fs.error() != dos::err::NONE) os::SHOW_ERR(p.ui, p.fs);
 }
 
 void verified_command(frame::Program& p, Browser& b, Verb verb) {
@@ -62,30 +63,36 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
         return;
     }
 
+    // Without the host's print command nothing can be queued: it is named, and the files
+    // keep their tags for when it is there.
+    if (verb == Verb::Print && !dos::print_spooler().resident()) {
+        p.ui.CLOSE_SCREEN(window);
+        const std::string command = dos::print_spooler().command();
+        return os::show_error_box(p.ui, "PRINT COMMAND NOT FOUND: " +
+                                            command.substr(command.rfind('/') + 1));
+    }
     cells.status = texts.status;
     p.ui.SHOW_FIELDS();
-    Failures failures;
     int last_error = dos::err::NONE;
     if (one) {
-        work_on(p, verb, file_name(b.highlighted()), failures);
+        work_on(p, verb, file_name(b.highlighted()));
         last_error = p.fs.error();
     } else {
         remaining = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
             cells.prompt = files_marked(left, 34);
             cells.name = file_name(e);
             p.ui.SHOW_FIELDS();
-            work_on(p, verb, file_name(e), failures);
+            work_on(p, verb, file_name(e));
             last_error = p.fs.error();
         });
     }
     p.ui.CLOSE_SCREEN(window);
     if (last_error != dos::err::NONE) {
         p.fs.set_error(last_error);
-        failures.show(p);
+        os::SHOW_ERR(p.ui, p.fs);
     }
     read_after_pass(p, b, remaining);
     p.convert.CONVERT_STATUS = 0;
-    failures.redraw(p, b);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "browser/file_op.h"
 
 #include "browser/operation_windows.h"
+#include "dos/same_file.h"
+#include "os/show_err.h"
 #include "pc/key_codes.h"
 
 #include <string>
@@ -21,12 +23,12 @@ std::string target_of(dos::FileSystem& fs, std::string_view file, std::string_vi
     return std::string(dest) + "\\" + std::string(file);
 }
 
-// The host file a DOS name stands for, when it exists.
-std::string existing_host(dos::FileSystem& fs, std::string_view name) {
+// Whether a file or directory of the name is there; the last-error code stays as it was.
+bool taken(dos::FileSystem& fs, std::string_view name) {
     const int before = fs.error();
-    std::string host = fs.stat(name) ? fs.host_path(name).value_or("") : "";
+    const bool there = fs.stat(name).has_value();
     fs.set_error(before);
-    return host;
+    return there;
 }
 
 // A move to another drive is a whole copy first; the file goes from its place only when the
@@ -38,21 +40,23 @@ void move(dos::FileSystem& fs, std::string_view file, std::string_view dest) {
     if (fs.error() == dos::err::NONE) fs.remove(file);
 }
 
-void operate(frame::Program& p, OpKind kind, std::string_view file, std::string_view dest,
-             Failures& failures) {
-    if (kind == OpKind::Copy) {
-        const std::string from = existing_host(p.fs, file);
-        if (!from.empty() && from == existing_host(p.fs, target_of(p.fs, file, dest))) {
-            failures.show(p, "A FILE CANNOT BE COPIED ONTO ITSELF");
-            return;
-        }
-        p.fs.copy(file, dest);
-    } else if (kind == OpKind::Move) {
-        move(p.fs, file, dest);
-    } else {
-        p.fs.rename(file, dest);
+void operate(frame::Program& p, OpKind kind, std::string_view file, std::string_view dest) {
+    const std::string target = target_of(p.fs, file, dest);
+    // One file under two names (a link, an alias): a copy or move onto it would lose it.
+    const bool onto_itself = dos::same_file(p.fs, file, target);
+    if (kind == OpKind::Copy || kind == OpKind::Move) {
+        if (onto_itself) return os::show_error_box(p.ui, "A FILE CANNOT BE COPIED ONTO ITSELF");
+    } else if (!onto_itself && taken(p.fs, target)) {
+        // Rename, as DOS's own, never replaces a file: only Copy's and Move's modes may.
+        return os::show_error_box(p.ui, "FILE ALREADY EXISTS");
     }
-    if (p.fs.error() != dos::err::NONE) failures.show(p);
+    if (kind == OpKind::Copy)
+        p.fs.copy(file, dest);
+    else if (kind == OpKind::Move)
+        move(p.fs, file, dest);
+    else
+        p.fs.rename(file, dest);
+    if (p.fs.error() != dos::err::NONE) os::SHOW_ERR(p.ui, p.fs);
 }
 
 // The message window's question; Y or y says yes.
@@ -79,7 +83,7 @@ bool names_directory(dos::FileSystem& fs, std::string_view dest) {
 }
 
 void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef dest,
-             CopyMode mode, Failures& failures) {
+             CopyMode mode) {
     // A trailing backslash is dropped from a directory that exists, except from a root ("D:"
     // alone would be the drive's current directory). Kept after a name that is no directory,
     // it has the file refused instead of made under the directory's intended name.
@@ -87,15 +91,14 @@ void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef
     if (!typed.empty() && typed.back() == '\\' && !is_root(typed) && names_directory(p.fs, typed))
         dest.assign(typed.substr(0, typed.size() - 1));
     const std::string d(dest.clipped());
-    if (mode == CopyMode::Overwrite || kind == OpKind::Rename)
-        return operate(p, kind, file, d, failures);
+    if (mode == CopyMode::Overwrite || kind == OpKind::Rename) return operate(p, kind, file, d);
 
     const std::string target = target_of(p.fs, file, d);
     if (!p.fs.exists(target)) {
-        if (p.fs.error() == dos::err::FILE_NOT_FOUND) return operate(p, kind, file, d, failures);
-        return failures.show(p);
+        if (p.fs.error() == dos::err::FILE_NOT_FOUND) return operate(p, kind, file, d);
+        return os::SHOW_ERR(p.ui, p.fs);
     }
-    if (mode == CopyMode::Prompt && asked_yes(p, kind)) operate(p, kind, file, d, failures);
+    if (mode == CopyMode::Prompt && asked_yes(p, kind)) operate(p, kind, file, d);
 }
 
 } // namespace browser

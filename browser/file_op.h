@@ -2,8 +2,8 @@
 // chosen: Overwrite replaces a file of the name there, Skip leaves it, Prompt asks.
 #pragma once
 
-#include "browser/command_failures.h"
 #include "common/fixed_text.h"
+#include "dos/file_system.h"
 #include "frame/state/program.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ enum class CopyMode : std::uint8_t { Overwrite = 0, Skip = 1, Prompt = 2 };
 
 // A failure shows the error window; the file is then where it was.
 void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef dest,
-             CopyMode mode, Failures& failures);
+             CopyMode mode);
 
 // The destination names a directory or a drive that exists, so several files can go there
 // under their own names.

@@ -28,7 +28,7 @@ const Layout& layout_of(bool wide) {
     return wide ? WIDE : NARROW;
 }
 bool is_wide(const Browser& b) {
-    return b.window && b.window->def().cols == WIDE.cols;
+    return b.window && b.window->def().rows == WIDE.rows;
 }
 
 ui::Element separator(int row, int cols, char left, char line, char right) {
@@ -63,12 +63,15 @@ ui::ScreenDef layout_screen(Browser& b, bool wide) {
     d.kind = ui::Kind::Window;
     d.colour = WINDOW_COLOUR;
     d.rows = l.rows;
-    d.cols = l.cols;
+    // The shadow's column beside the frame; the row below it would be off the screen.
+    d.cols = l.cols + 1;
     d.row = l.row;
     d.col = l.col;
     auto& e = d.elements;
     e.push_back(ui::Fill{1, 1, l.rows, l.cols, WINDOW_COLOUR});
     ui::append(e, ui::frame_box(1, 1, l.rows, l.cols, WINDOW_COLOUR));
+    e.push_back(ui::Paint{2, l.cols + 1, ui::colour::SHADOW, std::string(1, ui::cp::FULL_BLOCK),
+                          l.rows - 1});
     e.push_back(separator(4, l.cols, ui::cp::FRAME_DOUBLE_LEFT, ui::cp::DOUBLE_HORIZONTAL,
                           ui::cp::FRAME_DOUBLE_RIGHT));
     e.push_back(separator(20, l.cols, ui::cp::FRAME_SINGLE_LEFT, ui::cp::SINGLE_HORIZONTAL,

@@ -64,8 +64,12 @@ std::string setting(const char* variable, const char* fallback) {
     return value && *value ? value : fallback;
 }
 
+std::string queue_command_name() {
+    return setting("QIX_LP", "lp");
+}
+
 std::optional<std::string> queue_command() {
-    return find_command(setting("QIX_LP", "lp"));
+    return find_command(queue_command_name());
 }
 
 struct Started {
@@ -144,6 +148,10 @@ PrintSpooler::~PrintSpooler() {
 
 bool PrintSpooler::resident() const {
     return queue_command().has_value();
+}
+
+std::string PrintSpooler::command() const {
+    return queue_command_name();
 }
 
 int PrintSpooler::submit(const std::string& host_file) {

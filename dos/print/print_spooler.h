@@ -21,6 +21,8 @@ class PrintSpooler {
 
     // The queueing command can be found (as a path, or in PATH).
     bool resident() const;
+    // The queueing command as configured, for saying which one is missing.
+    std::string command() const;
     // Hands one host file to the queueing command as its one argument. Returns 0, or the DOS
     // error 5 when the spooler is not resident or the command cannot be started.
     int submit(const std::string& host_file);

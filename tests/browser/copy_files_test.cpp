@@ -106,26 +106,32 @@ TEST_F(FileOps, AWaitingEscStopsThePassBetweenFiles) {
 
 TEST_F(FileOps, TaggedFilesGoIntoADirectoryUnderTheirOwnNames) {
     tree.file("c/WORK/SUB/B.TXT", "old b");
+    // Rename never replaces a file: B.TXT stays where it is, beside the one in SUB.
     const struct {
         int command;
-        bool sources_kept;
-    } cases[] = {{'C', true}, {'M', false}, {'R', false}};
+        bool a_kept, b_kept;
+        const char* b_in_sub;
+    } cases[] = {{'C', true, true, "b"}, {'M', false, false, "b"}, {'R', false, true, "old b"}};
     for (const auto& t : cases) {
         SCOPED_TRACE(static_cast<char>(t.command));
         tree.file("c/WORK/A.TXT", "a");
         tree.file("c/WORK/B.TXT", "b");
+        tree.file("c/WORK/SUB/B.TXT", "old b");
+        std::filesystem::remove(tree.path("c/WORK/SUB/A.TXT"));
         p.browser.COPY_DEST.clear();
         p.browser.ENTRY_TEXT.clear();
         keys({key::DOWN, key::DOWN, ' ', ' ', t.command});
         type("SUB\\");
         keys({key::ENTER});
         if (t.command != 'R') keys({key::ENTER});
-        keys({LATER, key::ESC});
+        keys({LATER});
+        if (t.command == 'R') keys({key::ENTER, LATER}); // the error window's key
+        keys({key::ESC});
         EXPECT_TRUE(browse());
         EXPECT_EQ(tree.read("c/WORK/SUB/A.TXT"), "a");
-        EXPECT_EQ(tree.read("c/WORK/SUB/B.TXT"), "b") << "Overwrite replaces the one there";
-        EXPECT_EQ(tree.exists("c/WORK/A.TXT"), t.sources_kept);
-        EXPECT_EQ(tree.exists("c/WORK/B.TXT"), t.sources_kept);
+        EXPECT_EQ(tree.read("c/WORK/SUB/B.TXT"), t.b_in_sub) << "Overwrite replaces the one there";
+        EXPECT_EQ(tree.exists("c/WORK/A.TXT"), t.a_kept);
+        EXPECT_EQ(tree.exists("c/WORK/B.TXT"), t.b_kept);
         EXPECT_EQ(tree.read("c/WORK/C.TXT"), "c");
     }
 }

@@ -136,12 +136,21 @@ TEST_F(PrintCommands, CAtTheVerificationCancelsThePrintJobs) {
     EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
 }
 
-TEST_F(PrintCommands, WithoutAPrintCommandTheErrorWindowSaysSo) {
-    setenv("QIX_LP", tree.path("bin/nothing-here").c_str(), 1);
-    keys({key::DOWN, key::DOWN, 'P', 'Y', key::ENTER, key::ESC});
-    EXPECT_TRUE(browse());
-    EXPECT_NE(seen(VER_ROW + 1, VER_COL + 2, "       Press 'Y' to print..."), nullptr);
-    EXPECT_TRUE(ever_shown("ACCESS DENIED"));
+// The error window names the print command that is missing, as a path or a name in PATH;
+// the tagged files keep their tags, since nothing was printed.
+TEST_F(PrintCommands, WithoutAPrintCommandTheErrorWindowNamesIt) {
+    for (const std::string& command : {tree.path("bin/nothing-here"), std::string("no-lp-here")}) {
+        SCOPED_TRACE(command);
+        setenv("QIX_LP", command.c_str(), 1);
+        keys({key::DOWN, key::DOWN, 'P', 'Y', key::ENTER, 'T', 'P', 'Y', key::ENTER, key::ESC});
+        EXPECT_TRUE(browse());
+        EXPECT_NE(seen(VER_ROW + 1, VER_COL + 2, "       Press 'Y' to print..."), nullptr);
+        const std::string named =
+            "PRINT COMMAND NOT FOUND: " + command.substr(command.rfind('/') + 1);
+        EXPECT_TRUE(ever_shown(named));
+        EXPECT_FALSE(ever_shown("ACCESS DENIED"));
+        EXPECT_EQ(tagged_field(last_screen()), "  3");
+    }
 }
 
 } // namespace

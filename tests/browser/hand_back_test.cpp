@@ -102,8 +102,10 @@ TEST_F(HandBack, AListFileThatCannotBeWrittenIsReportedAndNothingIsHandedBack) {
     EXPECT_FALSE(browse({'t', ENTER, ESC}));
     EXPECT_TRUE(p.opt.PICKED_FILES.blank());
     bool shown = false;
-    for (int r = 1; r <= 25; ++r)
-        shown = shown || text(last_screen(), r, 1, 80).find("PATH NOT FOUND") != std::string::npos;
+    for (int k = 0; k < console.keys_awaited(); ++k)
+        for (int r = 1; r <= 25; ++r)
+            shown = shown || text(console.before_key(k), r, 1, 80).find("PATH NOT FOUND") !=
+                                 std::string::npos;
     EXPECT_TRUE(shown) << "the error window";
 }
 

@@ -14,17 +14,40 @@ namespace {
 constexpr std::uint8_t BOX = 0x4F;
 constexpr std::uint8_t TITLE = 0x74;
 
+// Keeps the screen as the user saw it while the last key was awaited: the box is gone again
+// once it returns.
+class WatchedConsole : public pc::HeadlessConsole {
+  public:
+    const pc::TextScreen& seen() const { return seen_; }
+
+  protected:
+    int device_key(bool wait) override {
+        if (wait) seen_ = screen();
+        return HeadlessConsole::device_key(wait);
+    }
+
+  private:
+    pc::TextScreen seen_;
+};
+
+std::string row_text(const pc::TextScreen& s, int row) {
+    std::string t;
+    for (int col = 1; col <= pc::COLS; ++col) t += static_cast<char>(s.get(row, col).ch);
+    return t;
+}
+
 class ErrorBox : public ::testing::Test {
   protected:
     testkit::TempTree tree;
     dos::FileSystem fs{dos::DriveTable{{'C', tree.root()}}, tree.root()};
-    pc::HeadlessConsole console;
+    WatchedConsole console;
     ui::Ui ui{console};
 
-    // Top-left corner of the box, found by its title (which starts at its column 17).
+    // Top-left corner of the box the user saw, found by its title (which starts at its
+    // column 17).
     std::pair<int, int> corner() const {
         for (int row = 1; row <= pc::ROWS; ++row) {
-            const auto col = console.text(row).find(" Error Message ");
+            const auto col = row_text(console.seen(), row).find(" Error Message ");
             if (col != std::string::npos) return {row, static_cast<int>(col) + 1 - 16};
         }
         ADD_FAILURE() << "no error box on the screen";
@@ -48,8 +71,9 @@ class ErrorBox : public ::testing::Test {
             for (int c = 0; c < 47; ++c) {
                 SCOPED_TRACE(testing::Message() << "box row " << r + 1 << " column " << c + 1);
                 const bool title = r == 0 && c >= 16 && c < 31;
-                EXPECT_EQ(console.ch(top + r, left + c), static_cast<std::uint8_t>(rows[r][c]));
-                EXPECT_EQ(console.attr(top + r, left + c), title ? TITLE : BOX);
+                const pc::Cell cell = console.seen().get(top + r, left + c);
+                EXPECT_EQ(cell.ch, static_cast<std::uint8_t>(rows[r][c]));
+                EXPECT_EQ(cell.attr, title ? TITLE : BOX);
             }
         }
     }
@@ -108,6 +132,35 @@ TEST_F(ErrorBox, F1ShowsTheErrorHelpAndTheNextKeyCloses) {
     EXPECT_EQ(console.keys_left(), 1);
     EXPECT_EQ(ui.current(), nullptr);
     expect_box(centred("ACCESS DENIED")); // the help window restored what it covered
+}
+
+TEST_F(ErrorBox, ClosingGivesBackEveryCellItCovered) {
+    // A screen of distinct cells: anything the box left behind would show.
+    for (int row = 1; row <= pc::ROWS; ++row)
+        for (int col = 1; col <= pc::COLS; ++col)
+            console.screen().put(row, col,
+                                 pc::Cell{static_cast<std::uint8_t>('A' + (row + col) % 26),
+                                          static_cast<std::uint8_t>((row * 7 + col) & 0x7F)});
+    const pc::TextScreen before = console.screen();
+    for (os::BoxPlace place : {os::BoxPlace::Beside, os::BoxPlace::Centred}) {
+        console.keys({pc::key::ENTER});
+        fs.set_error(5);
+        os::SHOW_ERR(ui, fs, place);
+        for (int row = 1; row <= pc::ROWS; ++row)
+            for (int col = 1; col <= pc::COLS; ++col) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " column " << col);
+                EXPECT_EQ(console.ch(row, col), before.get(row, col).ch);
+                EXPECT_EQ(console.attr(row, col), before.get(row, col).attr);
+            }
+    }
+}
+
+TEST_F(ErrorBox, ACentredBoxOpensInTheMiddleWhateverWasWrittenLast) {
+    ui.SHOW_TEXT(23, 70, "XY");
+    console.keys({pc::key::ENTER});
+    os::show_error_box(ui, "DISK FULL", os::BoxPlace::Centred);
+    EXPECT_EQ(corner(), std::make_pair(11, 17));
+    expect_box(centred("DISK FULL"));
 }
 
 TEST_F(ErrorBox, OpensWhereScreensWithoutAPositionGo) {

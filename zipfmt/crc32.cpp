@@ -1,28 +1,19 @@
 #include "zipfmt/crc32.h"
 
-#include <array>
+#include <algorithm>
+#include <zlib.h>
 
 namespace dos {
 
-namespace {
-
-std::array<std::uint32_t, 256> make_table() {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[n] = c;
-    }
-    return t;
-}
-
-} // namespace
-
 std::uint32_t crc32_update(std::uint32_t crc, std::string_view bytes) {
-    static const std::array<std::uint32_t, 256> table = make_table();
-    std::uint32_t c = crc ^ 0xFFFFFFFFu;
-    for (const char b : bytes) c = table[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    // zlib takes a length of at most what an unsigned int holds.
+    constexpr std::size_t LONGEST = 1u << 30;
+    uLong c = crc;
+    for (std::size_t at = 0; at < bytes.size(); at += LONGEST) {
+        const std::size_t piece = std::min(LONGEST, bytes.size() - at);
+        c = ::crc32(c, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(piece));
+    }
+    return static_cast<std::uint32_t>(c);
 }
 
 } // namespace dos

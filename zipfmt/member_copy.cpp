@@ -30,7 +30,7 @@ class Files {
 
     bool open() const { return in_ >= 0 && out_ >= 0; }
     bool read(std::uint64_t at, std::size_t n, char* into) const {
-        return read_exactly(in_, at, n, into);
+        return zipfmt::read_exactly(in_, at, n, into);
     }
     bool write(std::string_view bytes) {
         while (!bytes.empty()) {
@@ -62,8 +62,8 @@ class Files {
 
 bool has_zip64_field(std::string_view extra) {
     for (std::size_t at = 0; at + 4 <= extra.size();) {
-        if (le(extra.data() + at, 2) == 1) return true;
-        at += 4 + static_cast<std::size_t>(le(extra.data() + at + 2, 2));
+        if (zipfmt::load_le16(extra.data() + at) == 1) return true;
+        at += 4 + static_cast<std::size_t>(zipfmt::load_le16(extra.data() + at + 2));
     }
     return false;
 }
@@ -72,7 +72,7 @@ bool has_zip64_field(std::string_view extra) {
 // 8 bytes wide for a Zip64 member.
 std::uint64_t descriptor_length(const Files& f, std::uint64_t at, bool zip64) {
     char sig[4];
-    const bool signed_ = f.read(at, 4, sig) && le(sig, 4) == DESCRIPTOR_SIG;
+    const bool signed_ = f.read(at, 4, sig) && zipfmt::load_le32(sig) == DESCRIPTOR_SIG;
     return (signed_ ? 4 : 0) + 4 + (zip64 ? 16 : 8);
 }
 
@@ -83,9 +83,10 @@ bool copy_member(const std::string& archive, const Member& m, const std::string&
     Files f(archive, to);
     if (!f.open()) return false;
     char local[LOCAL_SIZE];
-    if (!f.read(m.header_offset, LOCAL_SIZE, local) || le(local, 4) != LOCAL_SIG) return false;
-    const std::size_t name_len = static_cast<std::size_t>(le(local + 26, 2));
-    const std::size_t extra_len = static_cast<std::size_t>(le(local + 28, 2));
+    if (!f.read(m.header_offset, LOCAL_SIZE, local) || zipfmt::load_le32(local) != LOCAL_SIG)
+        return false;
+    const std::size_t name_len = static_cast<std::size_t>(zipfmt::load_le16(local + 26));
+    const std::size_t extra_len = static_cast<std::size_t>(zipfmt::load_le16(local + 28));
     std::string extra(extra_len, '\0');
     const std::uint64_t extra_at = m.header_offset + LOCAL_SIZE + name_len;
     if (!f.read(extra_at, extra_len, extra.data())) return false;
@@ -103,49 +104,49 @@ bool copy_member(const std::string& archive, const Member& m, const std::string&
 
     const std::uint64_t central_at = head.size() + data_len;
     std::string wide; // the Zip64 field of the central entry
-    if (m.size >= MARK) put_le(wide, m.size, 8);
-    if (m.packed >= MARK) put_le(wide, m.packed, 8);
+    if (m.size >= MARK) zipfmt::put_le(wide, m.size, 8);
+    if (m.packed >= MARK) zipfmt::put_le(wide, m.packed, 8);
     std::string central;
-    put_le(central, 0x02014b50, 4);
-    put_le(central, m.made_by, 2);
+    zipfmt::put_le(central, 0x02014b50, 4);
+    zipfmt::put_le(central, m.made_by, 2);
     central.append(local + 4, 10); // version needed, flags, method, time, date
-    put_le(central, m.crc, 4);
-    put_le(central, std::min(m.packed, MARK), 4);
-    put_le(central, std::min(m.size, MARK), 4);
-    put_le(central, plain_name.size(), 2);
-    put_le(central, wide.empty() ? 0 : wide.size() + 4, 2);
-    put_le(central, 0, 6); // comment length, disk, internal attributes
-    put_le(central, m.external_attr, 4);
-    put_le(central, 0, 4); // the local header is first
+    zipfmt::put_le(central, m.crc, 4);
+    zipfmt::put_le(central, std::min(m.packed, MARK), 4);
+    zipfmt::put_le(central, std::min(m.size, MARK), 4);
+    zipfmt::put_le(central, plain_name.size(), 2);
+    zipfmt::put_le(central, wide.empty() ? 0 : wide.size() + 4, 2);
+    zipfmt::put_le(central, 0, 6); // comment length, disk, internal attributes
+    zipfmt::put_le(central, m.external_attr, 4);
+    zipfmt::put_le(central, 0, 4); // the local header is first
     central += plain_name;
     if (!wide.empty()) {
-        put_le(central, 1, 2);
-        put_le(central, wide.size(), 2);
+        zipfmt::put_le(central, 1, 2);
+        zipfmt::put_le(central, wide.size(), 2);
         central += wide;
     }
     std::string end;
     if (central_at >= MARK) {
-        put_le(end, 0x06064b50, 4);
-        put_le(end, 44, 8);
-        put_le(end, 45, 2);
-        put_le(end, 45, 2);
-        put_le(end, 0, 8);
-        put_le(end, 1, 8);
-        put_le(end, 1, 8);
-        put_le(end, central.size(), 8);
-        put_le(end, central_at, 8);
-        put_le(end, 0x07064b50, 4);
-        put_le(end, 0, 4);
-        put_le(end, central_at + central.size(), 8);
-        put_le(end, 1, 4);
+        zipfmt::put_le(end, 0x06064b50, 4);
+        zipfmt::put_le(end, 44, 8);
+        zipfmt::put_le(end, 45, 2);
+        zipfmt::put_le(end, 45, 2);
+        zipfmt::put_le(end, 0, 8);
+        zipfmt::put_le(end, 1, 8);
+        zipfmt::put_le(end, 1, 8);
+        zipfmt::put_le(end, central.size(), 8);
+        zipfmt::put_le(end, central_at, 8);
+        zipfmt::put_le(end, 0x07064b50, 4);
+        zipfmt::put_le(end, 0, 4);
+        zipfmt::put_le(end, central_at + central.size(), 8);
+        zipfmt::put_le(end, 1, 4);
     }
-    put_le(end, 0x06054b50, 4);
-    put_le(end, 0, 4);
-    put_le(end, 1, 2);
-    put_le(end, 1, 2);
-    put_le(end, central.size(), 4);
-    put_le(end, std::min(central_at, MARK), 4);
-    put_le(end, 0, 2);
+    zipfmt::put_le(end, 0x06054b50, 4);
+    zipfmt::put_le(end, 0, 4);
+    zipfmt::put_le(end, 1, 2);
+    zipfmt::put_le(end, 1, 2);
+    zipfmt::put_le(end, central.size(), 4);
+    zipfmt::put_le(end, std::min(central_at, MARK), 4);
+    zipfmt::put_le(end, 0, 2);
     if (!f.write(central + end)) return false;
     f.done();
     return true;

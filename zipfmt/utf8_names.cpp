@@ -34,13 +34,13 @@ class File {
             head.compare(name_at, name.size(), name) != 0)
             return false;
         std::string flags;
-        put_le(flags, le(head.data() + flags_at, 2) | dos::UTF8_NAME_FLAG, 2);
+        zipfmt::put_le(flags, zipfmt::load_le16(head.data() + flags_at) | dos::UTF8_NAME_FLAG, 2);
         return ::pwrite(fd_, flags.data(), 2, static_cast<off_t>(at + flags_at)) == 2;
     }
 
   private:
     bool read(std::uint64_t at, std::string& into) const {
-        return read_exactly(fd_, at, into.size(), into.data());
+        return zipfmt::read_exactly(fd_, at, into.size(), into.data());
     }
     int fd_;
 };

@@ -13,7 +13,7 @@ namespace archivers {
 
 struct Member {
     std::string name; // as stored ('/' separated)
-    // The name as UTF-8 text (dos/member_name_text.h), when that is not the stored name.
+    // The name as UTF-8 text (zipfmt/member_name_text.h), when that is not the stored name.
     std::string text_name;
     std::uint16_t made_by = 0; // the version and host that wrote the member
     std::uint16_t method = 0;
@@ -24,8 +24,10 @@ struct Member {
     std::uint16_t time = 0; // DOS time and date words
     std::uint16_t date = 0;
     std::uint32_t external_attr = 0;
-    std::uint64_t header_offset = 0; // of the local header, as stored
-    std::uint64_t central_at = 0;    // of its central directory entry, in the file
+    // Of the local header in the file: the stated offset, moved as far as bytes put in front
+    // of the archive moved its central directory.
+    std::uint64_t header_offset = 0;
+    std::uint64_t central_at = 0; // of its central directory entry, in the file
     std::string comment;
     std::uint64_t order = 0; // position in the archive
 

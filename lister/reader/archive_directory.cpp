@@ -2,10 +2,10 @@
 
 #include "dos/binary_file.h"
 #include "lister/reader/archive_window.h"
-#include "lister/reader/central_directory.h"
 #include "lister/reader/directory_sizes.h"
-#include "lister/reader/zip_records.h"
+#include "zipfmt/central_directory.h"
 #include "zipfmt/member_name_text.h"
+#include "zipfmt/zip_records.h"
 
 #include <array>
 #include <limits>
@@ -14,6 +14,11 @@
 namespace lister {
 
 namespace {
+
+using zipfmt::le32;
+using zipfmt::LocalHeader;
+using zipfmt::Sizes;
+namespace sig = zipfmt::sig;
 
 constexpr std::uint64_t LARGE_STUB = 12784;
 constexpr std::uint64_t SMALL_STUB = 2934;
@@ -47,10 +52,10 @@ std::optional<Start> archive_start(ArchiveWindow& window) {
         value = value_at(window, start.at);
     }
     if (value == sig::HOST_PROGRAM && start.kind.empty()) {
-        const auto directory = find_central_directory(window);
+        const auto directory = zipfmt::find_central_directory(window);
         if (!directory) return std::nullopt;
-        CentralEntry first;
-        if (!read_central_entry(window, directory->start, directory->shift, first))
+        zipfmt::CentralEntry first;
+        if (!zipfmt::read_central_entry(window, directory->start, directory->shift, first))
             return std::nullopt;
         start = {first.local_at, "an SFX File"};
         value = value_at(window, start.at);
@@ -90,7 +95,8 @@ std::uint64_t descriptor_length(ArchiveWindow& window, std::uint64_t data_end, b
     if (!header.streamed() && !header.zip64()) return 0;
     const std::uint64_t extra_at = at + LocalHeader::SIZE + header.name_length;
     if (!header.streamed()) {
-        if (const auto own = local_zip64_sizes(window.bytes(extra_at, header.extra_length))) {
+        if (const auto own =
+                zipfmt::local_zip64_sizes(window.bytes(extra_at, header.extra_length))) {
             sizes.packed = own->packed;
             sizes.unpacked = own->unpacked;
             return 0;
@@ -120,7 +126,7 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
     for (std::uint64_t at = start->at; at < window.size();) {
         const std::string_view fixed = window.bytes(at, LocalHeader::SIZE);
         if (le32(fixed, 0) != sig::LOCAL) break;
-        const LocalHeader header = decode_local_header(fixed);
+        const LocalHeader header = zipfmt::decode_local_header(fixed);
         Sizes sizes;
         const std::uint64_t descriptor = member_span(window, directory, at, header, sizes);
         const std::string_view names =

@@ -6,7 +6,7 @@ namespace lister {
 
 void DirectorySizes::find() {
     found_ = true;
-    directory_ = find_central_directory(window_);
+    directory_ = zipfmt::find_central_directory(window_);
     if (!directory_) return;
     next_at_ = directory_->start;
     in_order_ = true;
@@ -17,12 +17,12 @@ const DirectorySize* DirectorySizes::look_up(std::uint64_t local_at) {
     if (!indexed_) {
         indexed_ = true;
         in_order_ = false;
-        const std::uint64_t room = (directory_->end - directory_->start) / CentralEntry::FIXED;
+        const std::uint64_t room = (directory_->end - directory_->start) / zipfmt::central::FIXED;
         index_.reserve(static_cast<std::size_t>(std::min(directory_->entries, room)));
-        CentralEntry entry;
+        zipfmt::CentralEntry entry;
         for (next_at_ = directory_->start;
              next_at_ < directory_->end &&
-             read_central_entry(window_, next_at_, directory_->shift, entry);
+             zipfmt::read_central_entry(window_, next_at_, directory_->shift, entry);
              next_at_ += entry.length)
             index_.push_back({entry.local_at, entry.sizes, entry.zip64});
         std::ranges::sort(index_, {}, &DirectorySize::local_at);

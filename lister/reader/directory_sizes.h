@@ -6,8 +6,8 @@
 #pragma once
 
 #include "lister/reader/archive_window.h"
-#include "lister/reader/central_directory.h"
-#include "lister/reader/zip_records.h"
+#include "zipfmt/central_directory.h"
+#include "zipfmt/zip_records.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ namespace lister {
 
 struct DirectorySize {
     std::uint64_t local_at = 0;
-    Sizes sizes;
+    zipfmt::Sizes sizes;
     bool zip64 = false;
 };
 
@@ -29,12 +29,12 @@ class DirectorySizes {
     // written field by field into the caller's values: the walk of a streamed archive asks
     // once per member, and a record handed back whole is copied at another width than it was
     // written, which stalls the read.
-    [[gnu::always_inline]] bool of(std::uint64_t local_at, Sizes& sizes, bool& zip64) {
+    [[gnu::always_inline]] bool of(std::uint64_t local_at, zipfmt::Sizes& sizes, bool& zip64) {
         if (!found_) find();
         if (in_order_) {
-            CentralEntry entry;
+            zipfmt::CentralEntry entry;
             if (next_at_ < directory_->end &&
-                read_central_entry(window_, next_at_, directory_->shift, entry)) {
+                zipfmt::read_central_entry(window_, next_at_, directory_->shift, entry)) {
                 next_at_ += entry.length;
                 if (entry.local_at == local_at) {
                     sizes.packed = entry.sizes.packed;
@@ -60,7 +60,7 @@ class DirectorySizes {
     ArchiveWindow window_; // its own, so that the walk's buffer stays where it is
     bool found_ = false;
     bool in_order_ = false; // the directory is found and the walk has asked in its order
-    std::optional<CentralDirectory> directory_;
+    std::optional<zipfmt::CentralDirectory> directory_;
     std::uint64_t next_at_ = 0;        // the entry the walk will most likely ask for next
     std::vector<DirectorySize> index_; // by local header, once the order did not hold
     bool indexed_ = false;

@@ -61,7 +61,10 @@ TEST(ZipDirectory, Zip64CountsAndSizesComeFromTheZip64Records) {
             EXPECT_EQ(dir->members[2].order, 2u);
             EXPECT_EQ(dir->members[0].size, 5'000'000'000u);
             EXPECT_EQ(dir->members[0].packed, 4'300'000'000u);
-            EXPECT_EQ(dir->members[0].header_offset, 6'000'000'000u);
+            // The directory lies prefix bytes into the file where 7,000,000,000 is stated:
+            // the local header is that much before its stated place (modulo 2^64).
+            EXPECT_EQ(dir->members[0].header_offset,
+                      6'000'000'000u + prefix.size() - 7'000'000'000u);
             EXPECT_EQ(dir->members[0].ratio_percent(), 14);
             EXPECT_EQ(dir->comment, "hi");
         }

@@ -1,11 +1,8 @@
-#include "lister/reader/zip_records.h"
+#include "zipfmt/zip_records.h"
 
-#include "lister/reader/archive_window.h"
-
-namespace lister {
+namespace zipfmt {
 
 std::optional<std::string_view> zip64_field(std::string_view extra) {
-    constexpr std::uint16_t ZIP64_ID = 0x0001;
     std::size_t at = 0;
     while (at + 4 <= extra.size()) {
         const std::uint16_t id = le16(extra, at);
@@ -23,4 +20,4 @@ std::optional<Sizes> local_zip64_sizes(std::string_view extra) {
     return Sizes{le64(*field, 8), le64(*field, 0)};
 }
 
-} // namespace lister
+} // namespace zipfmt

@@ -27,11 +27,15 @@ std::vector<char*> c_strings(const std::vector<std::string>& v) {
 }
 
 // In the child: the handles on 0, 1 and 2, nothing else of ours left open, signals as a
-// freshly started program expects them.
+// freshly started program expects them. A program the terminal is not handed to runs in a
+// session of its own, with no terminal to open: zip asking for a password at /dev/tty would
+// otherwise wait there, unseen under the program's screen, for keys that never reach it.
 [[noreturn]] void become(const ProgramStart& s, char** argv, char** envp, int report_fd, int tty) {
     if (tty >= 0) {
         ::setpgid(0, 0);
         pc::TerminalSignals::give_foreground(tty, ::getpid());
+    } else {
+        ::setsid();
     }
     const int from[3] = {s.io.in, s.io.out, s.io.err};
     int moved[3];

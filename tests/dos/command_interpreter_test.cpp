@@ -73,6 +73,16 @@ TEST_F(Interpreter, ADosProgramIsExecutedDirectlyAsBinaryOrScript) {
     EXPECT_EQ(run("PLAIN"), "Error in EXE file\r\n");
 }
 
+// Not handed the terminal, a program leads a session of its own: nothing it starts (zip asking
+// for a password) can reach a terminal that nobody is reading.
+TEST_F(Interpreter, AProgramNotHandedTheTerminalHasASessionOfItsOwn) {
+    tree.file("c/SESSION.EXE",
+              "#!/bin/sh\nread -r pid comm state ppid pgrp sid rest </proc/$$/stat\n"
+              "[ \"$sid\" = \"$$\" ] && echo own || echo shared\n");
+    std::filesystem::permissions(tree.path("c/SESSION.EXE"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(run("SESSION"), "own\n");
+}
+
 TEST_F(Interpreter, ADosProgramSeesTheDosViewOfTheDrives) {
     tree.dir("c/work");
     tree.dir("e/x");

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace browser {
 
@@ -33,7 +34,8 @@ struct Browser {
     int LIST_CUR = 1;
     int LIST_ROWS = LIST_HEIGHT;
     int LIST_DIR = DOWN;
-    bool root = false; // the current directory is a drive root
+    bool root = false;      // the current directory is a drive root
+    std::string listed_dir; // the directory the list was read from
 
     // The screen's fields. The tagged count is also kept in its field: the key loop reloads
     // the count from it, so a command may update either.

@@ -82,6 +82,8 @@ ui::ScreenDef layout_screen(Browser& b, bool wide) {
     const auto number = [&](int row, int col, const char* picture, const std::int64_t& v) {
         e.push_back(ui::PictureField{row, col, WINDOW_COLOUR, picture, &v});
     };
+    // The counts end where their 3-cell fields end and take the blank cells before them, so
+    // that a count of 1,000 or more shows its digits rather than a shortened figure.
     if (!wide) {
         text(2, 9, "Current Directory");
         e.push_back(ui::TextField{3, 3, WINDOW_COLOUR, 28, {b.DIR_FIELD.ref().data, 28}});
@@ -90,9 +92,9 @@ ui::ScreenDef layout_screen(Browser& b, bool wide) {
         text(22, 4, "Free Space  :");
         number(22, 19, "@n11", b.FREE_FIELD);
         text(23, 4, "Total Files :");
-        number(23, 27, "@n3", b.FILES_FIELD);
+        number(23, 19, "@n11", b.FILES_FIELD);
         text(24, 4, "Files Tagged:");
-        number(24, 27, "@n3", b.TAGGED_FIELD);
+        number(24, 19, "@n11", b.TAGGED_FIELD);
         legend(e, 25, 6, "/", "MENU");
         legend(e, 25, 21, "F1", "HELP");
     } else {
@@ -103,9 +105,9 @@ ui::ScreenDef layout_screen(Browser& b, bool wide) {
         text(21, 30, "Free Space:");
         number(21, 42, "@n11", b.FREE_FIELD);
         text(22, 4, "Total Files:");
-        number(22, 25, "@n3", b.FILES_FIELD);
+        number(22, 17, "@n11", b.FILES_FIELD);
         text(22, 30, "Files Tagged:");
-        number(22, 50, "@n3", b.TAGGED_FIELD);
+        number(22, 44, "@n9", b.TAGGED_FIELD);
         legend(e, 23, 6, "/", "for MENU");
         legend(e, 23, 40, "F1", "for HELP");
     }

@@ -55,6 +55,17 @@ bool skipped(frame::Program& p, const FindRec& rec) {
            (rec.found.attribute() & (dos::attr::SYSTEM | dos::attr::HIDDEN));
 }
 
+// A search that found nothing may have found no directory to read: the error of reading
+// the directory itself, else none. The last-error code is then that error.
+bool unreadable(dos::FileSystem& fs, const std::string& dir) {
+    const int search = fs.error();
+    if (fs.list(dir)) {
+        fs.set_error(search);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void empty_list(Browser& b) {
@@ -63,18 +74,29 @@ void empty_list(Browser& b) {
 }
 
 void READ_DIR(frame::Program& p, Browser& b) {
+    const std::string dir = p.fs.current_dir();
+    const bool root = dir.size() < 4;
+    const std::string pattern = dir + (root ? "" : "\\") + std::string(p.BROWSE_SPEC.clip());
+    FindRec rec;
+    if (os::SETDIR(p.fs, rec.found, pattern) != dos::err::NONE && unreadable(p.fs, dir)) {
+        // Not an empty directory: one that cannot be read. Its error shows, and the list
+        // read last stays, with its directory current again.
+        os::SHOW_ERR(p.ui, p.fs);
+        if (!b.listed_dir.empty()) {
+            os::NEXTDIR(p.fs, rec.found); // takes the search's outcome, which waits for it
+            p.fs.change_dir(b.listed_dir);
+            return;
+        }
+    }
+
     empty_list(b);
     b.LIST_ROW = 1;
     b.LIST_DIR = DOWN;
     for (int r = 1; r <= LIST_HEIGHT; ++r) draw_row(p, b, r);
+    b.root = root;
+    b.listed_dir = dir;
 
-    const std::string dir = p.fs.current_dir();
-    b.root = dir.size() < 4;
-    const std::string pattern = dir + (b.root ? "" : "\\") + std::string(p.BROWSE_SPEC.clip());
-
-    FindRec rec;
     DirList subdirs;
-    os::SETDIR(p.fs, rec.found, pattern);
     while (os::NEXTDIR(p.fs, rec.found) == dos::err::NONE) {
         if (skipped(p, rec)) continue;
         const bool is_dir = rec.found.attribute() & dos::attr::DIRECTORY;

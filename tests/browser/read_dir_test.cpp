@@ -1,11 +1,13 @@
 // Reading a directory into the list, as the list rows and the totals show it.
 #include "tests/browser/browser_world.h"
+#include "tests/dos/dos_fixture.h"
 
 #include "browser/dir_entry.h"
 #include "browser/list_model.h"
 #include "browser/list_screen.h"
 #include "pc/key_codes.h"
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace browsertest {
@@ -197,17 +199,64 @@ TEST_F(BrowserTest, TheOrderWindowLeftWithEscKeepsTheReadingOrder) {
     EXPECT_EQ(p.BROWSE_SORT(), 0);
 }
 
-// Counters that a 16-bit or 32-bit field would wrap, in fields too narrow for their digits.
+// A directory that cannot be read is not an empty one: its error shows, and the list read
+// last stays, with its directory current again.
+TEST_F(BrowserTest, AnUnreadableDirectoryShowsTheErrorAndKeepsTheList) {
+    tree.file("WORK/A.TXT", "a");
+    tree.file("WORK/LOCKED/X.TXT", "x");
+    for (const std::string& dir : {tree.root(), work, d_root}) chmod(dir.c_str(), 0777);
+    chmod(tree.path("WORK/LOCKED").c_str(), 0311); // entered, never read
+    dostest::as_ordinary_user([&] {
+        EXPECT_TRUE(browse({DOWN, ENTER, ENTER, ESC}));
+        const pc::TextScreen& box = console.before_key(2);
+        bool shown = false;
+        for (int r = 1; r <= 25; ++r)
+            shown = shown || text(box, r, 1, 80).find("Error Message") != std::string::npos;
+        EXPECT_TRUE(shown) << "the error window";
+        const std::vector<std::string> rows = {
+            row("\\..", "", "(Parent)"), row("\\LOCKED", "", "(Sub-dir)"), row("A", "TXT", "1")};
+        EXPECT_EQ(shown_rows(last_screen()), rows);
+        EXPECT_EQ(text(last_screen(), 3, 27, 28), "          C:\\WORK           ");
+        EXPECT_EQ(fs.current_dir(), "C:\\WORK");
+    });
+    chmod(tree.path("WORK/LOCKED").c_str(), 0755);
+}
+
+// Counters that a 16-bit or 32-bit field would wrap: the counts take the blank cells before
+// their 3-cell fields and show every digit; a size too wide for its field is shortened.
 TEST_F(BrowserTest, CountersTooWideForTheirFieldsAreShownShortened) {
+    struct Case {
+        int wide;
+        int files_row, files_col, tagged_row, tagged_col; // screen cells of the 11 and 9
+    };
+    for (const Case& t : {Case{0, 23, 43, 24, 45}, Case{1, 24, 29, 24, 56}}) {
+        SCOPED_TRACE(t.wide ? "wide" : "narrow");
+        p.BROWSE_WIDE() = t.wide;
+        browser::Browser b;
+        browser::open_layout(p, b);
+        struct Counts {
+            std::int64_t files, tagged;
+            const char *files_shown, *tagged_shown;
+        };
+        for (const Counts& c : {Counts{999, 12, "        999", "       12"},
+                                Counts{1234, 1000, "       1234", "     1000"},
+                                Counts{70000, 65536 + 12, "      70000", "    65548"},
+                                Counts{100000, 100000, "     100000", "   100000"}}) {
+            b.file_count = c.files;
+            b.tagged_count = c.tagged;
+            browser::SHOW_TOTALS(p, b);
+            const auto& s = console.screen();
+            EXPECT_EQ(text(s, t.files_row, t.files_col, 11), c.files_shown);
+            EXPECT_EQ(text(s, t.tagged_row, t.tagged_col, 9), c.tagged_shown);
+        }
+        browser::close_layout(p, b);
+    }
+    p.BROWSE_WIDE() = 0;
     browser::Browser b;
     browser::open_layout(p, b);
-    b.file_count = 70000;
-    b.tagged_count = 65536 + 12;
     b.size_sum = 123456789012;
     browser::SHOW_TOTALS(p, b);
     const auto& s = console.screen();
-    EXPECT_EQ(text(s, 23, 51, 3), "70k");
-    EXPECT_EQ(text(s, 24, 51, 3), "65k");
     EXPECT_EQ(text(s, 21, 43, 11), "       123G");
     browser::DirEntry e;
     e.name = "BIG";

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program with its DOS programs, help file and manual page, installs them into
+# Builds the program with its DOS programs, help file and manual pages, installs them stripped into
 # build/run, and starts the program through its launcher (build/run/bin/qixer), which plays
 # the part of QIX.BAT. The tests are built by test.sh, in the same build directory.
 #   QIX_HOME     the program directory (default ${XDG_DATA_HOME:-$HOME/.local/share}/qix)
@@ -15,8 +15,8 @@ step() { printf '\n==> %s\n' "$*"; }
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   step "Building qixer, its DOS programs and its help file"
   cmake --build build --target qix_program -j "$(nproc)"
-  step "Installing them into build/run"
-  cmake --install build --prefix build/run >/dev/null
+  step "Installing them, stripped, into build/run"
+  cmake --install build --prefix build/run --strip >/dev/null
 )
 step "Starting qixer"
 exec "$src/build/run/bin/qixer" "$@"

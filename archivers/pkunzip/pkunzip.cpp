@@ -76,8 +76,12 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     r.archive_name = archivers::with_zip_extension(t.words.front());
     const auto archive = archivers::archive_host_path(fs, t.words.front(), true);
     const auto dir = archive ? archivers::read_zip_directory(*archive) : std::nullopt;
-    if (!archive || !dir) {
+    if (!archive) {
         std::printf("PKUNZIP: cannot find the archive %s\n", r.archive_name.c_str());
+        return archivers::MISSING_FILE;
+    }
+    if (!dir) {
+        std::printf("PKUNZIP: %s is not a ZIP archive\n", r.archive_name.c_str());
         return archivers::MISSING_FILE;
     }
     r.archive = *archive;

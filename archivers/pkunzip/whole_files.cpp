@@ -3,6 +3,7 @@
 #include "archivers/common/visible_text.h"
 #include "zipfmt/file_crc32.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -31,11 +32,11 @@ bool whole(const std::string& path, const std::vector<const archivers::Member*>&
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return true; // not written at all
     if (!S_ISREG(st.st_mode)) return true;            // a link or directory: unzip's own
-    for (const archivers::Member* m : members)
-        if (static_cast<std::uint64_t>(st.st_size) == m->size &&
-            archivers::file_crc32(path) == m->crc)
-            return true;
-    return false;
+    // The CRC-32 decides, not the size: unzip writes a member whose size field is wrong
+    // (off by 4 GiB, or past its stored bytes) whole all the same.
+    const auto crc = archivers::file_crc32(path);
+    return crc && std::any_of(members.begin(), members.end(),
+                              [&](const archivers::Member* m) { return m->crc == *crc; });
 }
 
 long long inode_of(const std::string& path) {

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,11 +89,35 @@ archivers::SpecRules spec_rules(const CommandTail& t, dos::FileSystem& fs, bool&
     return r;
 }
 
-std::optional<std::string> duplicate_member(const std::vector<archivers::PickedFile>& files) {
-    std::set<std::string> names;
-    for (const auto& f : files)
-        if (!names.insert(archivers::upper(f.member)).second) return f.member;
+// Two files that would be stored under one name: without paths, names that differ only in
+// case are one name to DOS; with paths kept, each is stored under its host name, so only
+// names that are really the same collide.
+std::optional<std::pair<const archivers::PickedFile*, const archivers::PickedFile*>>
+duplicate_member(const std::vector<archivers::PickedFile>& files, archivers::StoredPaths paths) {
+    std::map<std::string, const archivers::PickedFile*> names;
+    for (const auto& f : files) {
+        const std::string key =
+            paths == archivers::StoredPaths::None ? archivers::upper(f.member) : f.member;
+        const auto [at, added] = names.emplace(key, &f);
+        if (!added) return std::pair{at->second, &f};
+    }
     return std::nullopt;
+}
+
+// What to say of two files stored under one name: the name (both spellings, where they
+// differ only in case) and the switch that would keep them apart, unless it was given.
+void report_duplicate(const archivers::PickedFile& first, const archivers::PickedFile& second,
+                      archivers::StoredPaths paths) {
+    const char* advice = paths == archivers::StoredPaths::None       ? " (use -p or -P)"
+                         : paths == archivers::StoredPaths::Recursed ? " (use -P)"
+                                                                     : "";
+    const std::string one = archivers::visible_name(first.member);
+    const std::string other = archivers::visible_name(second.member);
+    if (one == other)
+        std::printf("PKZIP: two files would be stored as %s%s\n", one.c_str(), advice);
+    else
+        std::printf("PKZIP: %s and %s would be stored as one name%s\n", one.c_str(), other.c_str(),
+                    advice);
 }
 
 constexpr int UNREADABLE = 18; // zip: some file could not be opened
@@ -192,8 +215,8 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         std::printf("PKZIP: nothing to do\n");
         return 12;
     }
-    if (const auto dup = duplicate_member(found.files)) {
-        std::printf("PKZIP: two files would be stored as %s (use -p or -P)\n", dup->c_str());
+    if (const auto dup = duplicate_member(found.files, rules.paths)) {
+        report_duplicate(*dup->first, *dup->second, rules.paths);
         return archivers::BAD_PARAMETERS;
     }
 

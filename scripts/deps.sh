@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 needed=(cmake g++ make scdoc libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales
-  clang libclang-rt-dev lhasa nomarch libarchive-dev)
+  clang libclang-rt-dev lhasa nomarch libarchive-dev liblhasa-dev libarchive-tools)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,6 +1,6 @@
-// An unpacker works in a fresh directory of its own inside the destination, so that what it
-// made is known exactly; delivering moves the files and directories into the destination
-// under names the DOS view can show and leaves out anything else (links, devices).
+// An unpacker's reader works in a fresh directory of its own inside the destination, which no
+// one else can enter, so that what it made is known exactly and a name in it cannot be
+// planted beforehand; the delivery moves what it made into the destination.
 #pragma once
 
 #include <string>
@@ -16,12 +16,8 @@ class Staging {
 
     bool ready() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
-    // false when something was left out or could not be moved; each such name gets a note
-    // from `program`.
-    bool deliver(const char* program);
 
   private:
-    std::string destination_;
     std::string path_;
 };
 

@@ -1,8 +1,13 @@
 #include "archivers/common/unpack_program.h"
 
+#include "archivers/common/abandon.h"
 #include "archivers/common/archive_name.h"
-#include "archivers/common/member_guard.h"
+#include "archivers/common/child_reading.h"
+#include "archivers/common/delivery.h"
+#include "archivers/common/member_list.h"
 #include "archivers/common/staging.h"
+#include "archivers/common/unpacked_path.h"
+#include "archivers/common/visible_text.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -28,18 +33,43 @@ std::optional<std::string> destination(dos::FileSystem& fs, const std::vector<st
     return host;
 }
 
-// Every member must land inside the destination; one that would not refuses the archive.
-bool names_are_safe(const Unpacker& tool, const std::vector<MemberInfo>& members) {
+// A run that delivers nothing still lists what it read, none of it written.
+MemberList nothing_written(const std::vector<Entry>& entries) {
+    MemberList list;
+    for (const Entry& e : entries) {
+        const std::string path = unpacked_path(e.name).value_or(e.name);
+        switch (e.kind) {
+        case Entry::Kind::file:
+            list.file(path, 0, std::nullopt);
+            break;
+        case Entry::Kind::directory:
+            list.directory(path);
+            break;
+        case Entry::Kind::link:
+            list.link(path, e.target);
+            break;
+        case Entry::Kind::other:
+            list.other(path);
+            break;
+        }
+    }
+    return list;
+}
+
+int failed(const MemberList& list, bool whole) {
+    list.write(whole);
+    return UNPACK_FAILED;
+}
+
+// Every entry must land inside the destination; one that would not refuses the archive.
+bool names_are_safe(const Unpacker& tool, const std::vector<Entry>& entries) {
     bool safe = true;
-    for (const auto& m : members) {
-        const char* why = !member_path(m.name)          ? "would land outside the destination"
-                          : m.link && tool.refuse_links ? "is a link"
-                                                        : nullptr;
-        if (!why) continue;
-        std::printf("%s: %s %s\n", tool.name, dos_showable(m.name).c_str(), why);
+    for (const Entry& e : entries) {
+        if (!e.climbs && unpacked_path(e.name)) continue;
+        std::printf("%s: %s would land outside the destination\n", tool.name,
+                    visible_name(e.name).c_str());
         safe = false;
     }
-    if (!safe) std::printf("%s: nothing extracted\n", tool.name);
     return safe;
 }
 
@@ -50,29 +80,46 @@ int unpack(const Unpacker& tool, const std::vector<std::string>& words, dos::Fil
     const auto archive = fs.exists(archive_name) ? fs.host_path(archive_name) : std::nullopt;
     if (!archive || std::filesystem::is_directory(*archive)) {
         std::printf("%s: cannot find %s\n", tool.name, archive_name.c_str());
+        MemberList().write(false);
         return MISSING_FILE;
     }
     const auto dir = destination(fs, words);
     if (!dir) {
         std::printf("%s: cannot make the directory %s\n", tool.name, words[1].c_str());
-        return UNPACK_FAILED;
+        return failed(MemberList(), false);
     }
-    const auto members = tool.list(*archive);
-    if (!members) {
-        std::printf("%s: %s cannot be read: damaged, or not an archive of this kind\n", tool.name,
-                    archive_name.c_str());
-        return UNPACK_FAILED;
-    }
-    if (!names_are_safe(tool, *members)) return UNPACK_FAILED;
     Staging staging(*dir);
     if (!staging.ready()) {
         std::printf("%s: cannot write in %s\n", tool.name,
                     words.size() > 1 ? words[1].c_str() : ".");
-        return UNPACK_FAILED;
+        return failed(MemberList(), false);
     }
-    const int status = tool.extract(*archive, staging.path());
-    const bool whole = staging.deliver(tool.name);
-    return status != 0 ? status : whole ? 0 : UNPACK_FAILED;
+    const Reading r = read_in_child(tool.read, *archive, staging.path());
+    if (abandoned()) return failed(nothing_written(r.entries), false);
+    if (!r.finished) {
+        std::printf("%s: %s cannot be read: the reading failed on the damaged archive; nothing "
+                    "extracted\n",
+                    tool.name, archive_name.c_str());
+        return failed(nothing_written(r.entries), false);
+    }
+    if (!r.ending.archive) {
+        std::printf("%s: %s cannot be read: damaged, or not an archive of this kind\n", tool.name,
+                    archive_name.c_str());
+        return failed(nothing_written(r.entries), false);
+    }
+    if (!names_are_safe(tool, r.entries)) {
+        std::printf("%s: nothing extracted\n", tool.name);
+        return failed(nothing_written(r.entries), r.ending.to_end);
+    }
+    const Delivered d = deliver(tool, r.entries, staging.path(), *dir);
+    if (!r.ending.to_end) {
+        std::printf("%s: %s is damaged: reading stopped before its end%s%s\n", tool.name,
+                    archive_name.c_str(), r.ending.why.empty() ? "" : ": ",
+                    visible_name(r.ending.why).c_str());
+    }
+    d.list.write(r.ending.to_end);
+    if (d.lost || !r.ending.to_end) return UNPACK_FAILED;
+    return d.changed ? UNPACK_WARNING : 0;
 }
 
 } // namespace archivers

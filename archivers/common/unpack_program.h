@@ -1,34 +1,57 @@
 // What the programs that unpack other formats (LHA, PKUNPAK, UNPACK) share: the archive and
-// the destination from the command line, the member names checked before anything is
-// written, the work in a staging directory, and the delivery into the destination. Nothing
-// asks a question, so a batch never waits on one.
+// the destination from the command line, the reading of the archive in a child process that
+// writes each file's data into a staging directory, and the delivery of what it read into the
+// destination. Nothing asks a question, so a batch never waits on one.
 #pragma once
 
 #include "dos/file_system.h"
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace archivers {
 
-struct MemberInfo {
-    std::string name; // as stored
-    bool link = false;
+// One entry as the archive stores it.
+struct Entry {
+    enum class Kind : char { file = 'F', directory = 'D', link = 'L', other = 'O' };
+    Kind kind = Kind::file;
+    std::string name;   // as stored
+    std::string target; // a link's target
+    bool whole = false; // a file: its data was written whole
+    // The stored name climbed out with "..", which the format's reader already resolved.
+    bool climbs = false;
+    std::optional<unsigned> mode; // permission bits, where the archive stores them
+    std::optional<std::time_t> mtime;
+};
+
+// Where a reader puts what it read: each file's data into data_file() before add().
+class EntrySink {
+  public:
+    virtual ~EntrySink() = default;
+    virtual std::string data_file() const = 0;
+    virtual void add(const Entry& e) = 0;
+};
+
+// How the reading ended.
+struct Ending {
+    bool archive = true; // the file is an archive of this kind at all
+    bool to_end = true;  // read to the archive's proper end
+    std::string why;     // when not: what stopped it
 };
 
 struct Unpacker {
     const char* name;      // "LHA"
     const char* extension; // added to an archive name without one (".LZH"), or ""
-    // The members, read without extracting; nullopt when the archive cannot be read.
-    std::optional<std::vector<MemberInfo>> (*list)(const std::string& archive);
-    // Extracts every member into the directory; returns the exit code (0 when all went well).
-    int (*extract)(const std::string& archive, const std::string& directory);
-    // Links are refused before extracting when the tool would make them itself.
-    bool refuse_links;
+    // Reads every entry of the archive in order; runs in a child process of its own, so
+    // whatever a format's library does on a damaged archive stays there.
+    Ending (*read)(const std::string& archive, EntrySink& out);
+    const char* extracted; // the line for each file written: "%s\tok"
 };
 
-constexpr int UNPACK_FAILED = 1;
+constexpr int UNPACK_WARNING = 1; // something was left out or renamed; the rest is whole
+constexpr int UNPACK_FAILED = 2;
 
 // words: the archive and, optionally, the destination directory (DOS names).
 int unpack(const Unpacker& tool, const std::vector<std::string>& words, dos::FileSystem& fs);

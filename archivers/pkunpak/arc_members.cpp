@@ -1,6 +1,7 @@
 #include "archivers/pkunpak/arc_members.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 namespace pkunpak {
@@ -21,33 +22,33 @@ std::uint32_t le32(const unsigned char* p) {
 
 } // namespace
 
-std::optional<std::vector<ArcRecord>> arc_records(const std::string& archive) {
+ArcRecords arc_records(const std::string& archive) {
     std::ifstream in(archive, std::ios::binary);
-    std::vector<ArcRecord> out;
+    std::error_code ec;
+    const std::uint64_t file_size = std::filesystem::file_size(archive, ec);
+    ArcRecords out;
     for (;;) {
         unsigned char h[HEADER];
-        if (!in.read(reinterpret_cast<char*>(h), 2) || h[0] != MARK) return std::nullopt;
-        if (h[1] == 0) return out;
+        if (!in.read(reinterpret_cast<char*>(h), 2) || h[0] != MARK) return out;
+        out.archive = true;
+        if (h[1] == 0) {
+            out.whole = true;
+            return out;
+        }
         const std::size_t size = h[1] == 1 ? OLD_HEADER : HEADER;
         if (!in.read(reinterpret_cast<char*>(h + 2), static_cast<std::streamsize>(size - 2)))
-            return std::nullopt;
+            return out;
         const char* name = reinterpret_cast<const char*>(h + ARC_NAME_AT);
         std::size_t len = 0;
         while (len < NAME_SIZE && name[len]) ++len;
         const std::uint32_t packed = le32(h + ARC_NAME_AT + NAME_SIZE);
+        const auto data_at = static_cast<std::uint64_t>(in.tellg());
         if (h[1] < FIRST_INFO_METHOD)
-            out.push_back({std::string(name, len), std::string(reinterpret_cast<char*>(h), size),
-                           static_cast<std::uint64_t>(in.tellg()), packed});
-        if (!in.seekg(packed, std::ios::cur)) return std::nullopt;
+            out.records.push_back({std::string(name, len),
+                                   std::string(reinterpret_cast<char*>(h), size), data_at, packed});
+        // Data that runs past the end of the file: the archive is cut there.
+        if (data_at + packed > file_size || !in.seekg(packed, std::ios::cur)) return out;
     }
-}
-
-std::optional<std::vector<archivers::MemberInfo>> arc_members(const std::string& archive) {
-    const auto records = arc_records(archive);
-    if (!records) return std::nullopt;
-    std::vector<archivers::MemberInfo> out;
-    for (const ArcRecord& r : *records) out.push_back({r.name, false});
-    return out;
 }
 
 } // namespace pkunpak

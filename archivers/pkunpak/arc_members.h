@@ -2,9 +2,9 @@
 // a 13-byte name, the packed size (and more fields) before each member's data.
 #pragma once
 
-#include "archivers/common/unpack_program.h"
-
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace pkunpak {
 
@@ -18,8 +18,11 @@ struct ArcRecord {
 constexpr std::size_t ARC_NAME_AT = 2;
 constexpr std::size_t ARC_NAME_SIZE = 13;
 
-// The members' records in archive order; nullopt when the headers cannot be read.
-std::optional<std::vector<ArcRecord>> arc_records(const std::string& archive);
-std::optional<std::vector<archivers::MemberInfo>> arc_members(const std::string& archive);
+struct ArcRecords {
+    std::vector<ArcRecord> records; // in archive order, as far as the headers could be read
+    bool archive = false;           // the file begins as an ARC archive does
+    bool whole = false;             // read up to the end mark
+};
+ArcRecords arc_records(const std::string& archive);
 
 } // namespace pkunpak

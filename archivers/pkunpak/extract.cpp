@@ -1,11 +1,8 @@
 #include "archivers/pkunpak/extract.h"
 
-#include "archivers/common/member_guard.h"
 #include "archivers/common/private_dir.h"
 #include "archivers/common/spawn.h"
-#include "archivers/common/unpack_program.h"
 #include "archivers/pkunpak/arc_members.h"
-#include "dos/host_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,44 +44,33 @@ std::string lower_ascii(std::string s) {
 
 } // namespace
 
-int extract(const std::string& archive, const std::string& directory) {
-    const auto records = arc_records(archive);
+archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
+    const ArcRecords arc = arc_records(archive);
+    if (!arc.archive) return {false, false, ""};
+    const std::string directory = fs::path(out.data_file()).parent_path().string();
     archivers::PrivateDir work(directory);
     std::ifstream in(archive, std::ios::binary);
-    if (!records || !work.made() || !in) return archivers::UNPACK_FAILED;
-    int status = 0;
+    if (!work.made() || !in) return {true, false, "cannot read it"};
     const std::string copy = work.file("m.arc");
-    const std::string out = work.file("out");
-    for (const ArcRecord& r : *records) {
-        const auto rel = archivers::member_path(lower_ascii(r.name));
+    const std::string made_in = work.file("out");
+    for (const ArcRecord& r : arc.records) {
+        archivers::Entry e;
+        e.name = lower_ascii(r.name);
         std::error_code ec;
-        fs::create_directory(out, ec);
+        fs::create_directory(made_in, ec);
         archivers::Run nomarch{{"nomarch", copy}};
-        nomarch.cwd = out;
+        nomarch.cwd = made_in;
         nomarch.input = "";
         nomarch.capture = true;
-        const int one = rel && write_copy(in, r, copy) ? archivers::run(nomarch).status : -1;
-        const auto made = archivers::only_file(out);
-        const std::string target = directory + "/" + rel.value_or("");
-        if (one == 0 && made) {
-            fs::create_directories(fs::path(target).parent_path(), ec);
-            // A link fails where the name is taken, so a file made before is never replaced.
-            if (::link(made->c_str(), target.c_str()) == 0) {
-                std::printf("%-12s\tok\n", dos::host_from_cp437(*rel).c_str());
-            } else {
-                std::printf("PKUNPAK: %s is there twice: the second one was left out\n",
-                            archivers::dos_showable(*rel).c_str());
-                status = archivers::UNPACK_FAILED;
-            }
-        } else {
-            std::printf("PKUNPAK: %s could not be extracted\n",
-                        archivers::dos_showable(r.name).c_str());
-            status = archivers::UNPACK_FAILED;
+        if (write_copy(in, r, copy) && archivers::run(nomarch).status == 0) {
+            const auto made = archivers::only_file(made_in);
+            e.whole = made && ::rename(made->c_str(), out.data_file().c_str()) == 0;
         }
-        fs::remove_all(out, ec);
+        out.add(e);
+        fs::remove_all(made_in, ec);
         ::unlink(copy.c_str());
     }
-    return status;
+    return {true, arc.whole, arc.whole ? "" : "a header cannot be read"};
 }
 
 } // namespace pkunpak

@@ -1,9 +1,8 @@
 // PKUNPAK as a DOS program: "PKUNPAK -e ARCHIVE DIR\" extracts an ARC archive into DIR over
-// nomarch, in a staging directory after the member names were checked.
+// nomarch, one member at a time.
 #include "archivers/common/archive_name.h"
 #include "archivers/common/dos_program.h"
 #include "archivers/common/switches.h"
-#include "archivers/pkunpak/arc_members.h"
 #include "archivers/pkunpak/extract.h"
 
 #include <cstdio>
@@ -11,7 +10,7 @@
 
 namespace {
 
-const archivers::Unpacker PKUNPAK{"PKUNPAK", ".ARC", pkunpak::arc_members, pkunpak::extract, false};
+const archivers::Unpacker PKUNPAK{"PKUNPAK", ".ARC", pkunpak::read, "%-12s\tok"};
 
 } // namespace
 

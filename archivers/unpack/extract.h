@@ -1,12 +1,14 @@
-// Extraction with the general archive library, written by this program itself: directories
-// and plain files only, each under its checked member path; a hard link becomes a copy of the
-// file it names; symbolic links and devices are left out with a note.
+// Reading with the general archive library: each entry as the library gives it, the data of
+// plain files written by this program itself; links (symbolic and hard) and devices are
+// named, never made.
 #pragma once
+
+#include "archivers/common/unpack_program.h"
 
 #include <string>
 
 namespace unpack {
 
-int extract(const std::string& archive, const std::string& directory);
+archivers::Ending read(const std::string& archive, archivers::EntrySink& out);
 
 } // namespace unpack

@@ -2,7 +2,6 @@
 // library reads into DIR, stored paths kept.
 #include "archivers/common/archive_name.h"
 #include "archivers/common/dos_program.h"
-#include "archivers/common/libarchive_members.h"
 #include "archivers/common/switches.h"
 #include "archivers/unpack/extract.h"
 
@@ -10,8 +9,7 @@
 
 namespace {
 
-const archivers::Unpacker UNPACK{"UNPACK", "", archivers::libarchive_members, unpack::extract,
-                                 false};
+const archivers::Unpacker UNPACK{"UNPACK", "", unpack::read, " %s"};
 
 } // namespace
 

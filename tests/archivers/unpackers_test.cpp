@@ -4,8 +4,10 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using archiver_tests::Desk;
 namespace fs = std::filesystem;
@@ -87,12 +89,10 @@ TEST(Unpackers, ExtractTheirFormatsWithPathsIntoADestinationTheyMake) {
         EXPECT_EQ(e.path().filename().string().find(".qix"), std::string::npos) << e.path();
 }
 
-TEST(Unpackers, RefuseAnArchiveWithANameThatWouldLandOutsideTheDestination) {
+TEST(Unpackers, RefuseAnArchiveWithANameThatClimbsOutOfTheDestination) {
     const testkit::Members hostile[] = {
         {{"ok.txt", "ok"}, {"../up.txt", "x"}},
-        {{"ok.txt", "ok"}, {"/tmp/absolute.txt", "x"}},
         {{"ok.txt", "ok"}, {"sub\\..\\..\\up.txt", "x"}},
-        {{"ok.txt", "ok"}, {"C:up.txt", "x"}},
     };
     for (const auto& members : hostile) {
         Desk d;
@@ -104,16 +104,32 @@ TEST(Unpackers, RefuseAnArchiveWithANameThatWouldLandOutsideTheDestination) {
                                         {"UNPACK.EXE", " E.TGZ OUT\\DEEP\\"}}) {
             d.tree.dir("work/OUT");
             const auto out = d.run(exe, tail);
-            EXPECT_NE(out.status, 0) << exe << members[1].first;
+            EXPECT_EQ(out.status, 2) << exe << members[1].first;
             EXPECT_NE(out.output.find("would land outside the destination"), std::string::npos)
                 << out.output;
             // Refused whole: not even the harmless member is written.
             EXPECT_FALSE(d.tree.exists("work/OUT/DEEP/ok.txt")) << exe;
             EXPECT_FALSE(d.tree.exists("work/OUT/up.txt")) << exe;
             EXPECT_FALSE(d.tree.exists("work/up.txt")) << exe;
-            EXPECT_FALSE(fs::exists("/tmp/absolute.txt")) << exe;
         }
     }
+}
+
+TEST(Unpackers, ExtractAbsoluteAndDriveNamesInsideTheDestination) {
+    const testkit::Members members{
+        {"ok.txt", "ok"}, {"/tmp/absolute.txt", "a"}, {"C:drive.txt", "c"}, {"\\back.txt", "b"}};
+    Desk d;
+    d.tree.file("work/E.LZH", testkit::lzh_bytes(members));
+    write_tgz(d.tree.path("work/E.TGZ"), members);
+    const std::map<std::string, std::string> inside{
+        {"OK.TXT", "ok"}, {"TMP/ABSOLUTE.TXT", "a"}, {"DRIVE.TXT", "c"}, {"BACK.TXT", "b"}};
+    for (const auto& [exe, tail, out] : {std::tuple{"LHA.EXE", " e E OUT1\\", "work/OUT1"},
+                                         {"UNPACK.EXE", " E.TGZ OUT2\\", "work/OUT2"}}) {
+        const auto run = d.run(exe, tail);
+        EXPECT_EQ(run.status, 0) << exe << run.output;
+        EXPECT_EQ(files_below(d, out), inside) << exe;
+    }
+    EXPECT_FALSE(fs::exists("/tmp/absolute.txt"));
 }
 
 TEST(Unpackers, LeaveLinksOutSoNothingIsWrittenThroughThem) {
@@ -126,6 +142,35 @@ TEST(Unpackers, LeaveLinksOutSoNothingIsWrittenThroughThem) {
     EXPECT_TRUE(fs::is_empty(d.tree.path("elsewhere")));
     EXPECT_FALSE(fs::is_symlink(d.tree.path("work/OUT/link")));
     EXPECT_EQ(d.tree.read("work/OUT/a.txt"), "a");
+}
+
+TEST(Unpackers, ExtractEverythingButTheLinksAndNameEachLinkWithItsTarget) {
+    Desk d;
+    write_tgz(d.tree.path("work/L.TGZ"), {{"ODD.TXT", "odd"}}, {{"link.txt", "ODD.TXT"}});
+    fs::copy_file(testkit::corpus_file("lzh/lha_unix114i/h1_symlink3.lzh"),
+                  d.tree.path("work/L.LZH"));
+    struct Case {
+        const char* exe;
+        const char* tail;
+        const char* note;
+        const char* list;
+    } cases[] = {
+        {"UNPACK.EXE", " L.TGZ OUT1\\", "link.txt is a link to ODD.TXT: left out",
+         "L\t-\t-\tlink.txt\tODD.TXT\nF\t3\tf7845eed\tODD.TXT\nEND\twhole\n"},
+        {"LHA.EXE", " e L OUT2\\", "subdir/symlink is a link to /absolute/path: left out",
+         "L\t-\t-\tsubdir/symlink\t/absolute/path\nEND\twhole\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string list = d.tree.path("list.txt");
+        const auto out = d.run(c.exe, c.tail, "", {{"QIX_MEMBER_LIST", list}});
+        EXPECT_EQ(out.status, 1) << c.exe << out.output; // the warning: one thing left out
+        EXPECT_NE(out.output.find(c.note), std::string::npos) << out.output;
+        EXPECT_EQ(out.output.find("nothing extracted"), std::string::npos) << out.output;
+        EXPECT_EQ(d.tree.read("list.txt"), c.list) << c.exe;
+    }
+    EXPECT_EQ(d.tree.read("work/OUT1/ODD.TXT"), "odd");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(d.tree.path("work/OUT1/link.txt"))));
+    EXPECT_TRUE(files_below(d, "work/OUT2").empty());
 }
 
 TEST(Unpackers, GiveNamesTheDosViewCanShow) {
@@ -210,15 +255,223 @@ TEST(Unpackers, ReportDamagedArchivesAndBadCallsWithAStatus) {
         const char* tail;
         int status;
     } cases[] = {
-        {"LHA.EXE", " e SAMPLE OUT\\", 1},
-        {"PKUNPAK.EXE", " SAMPLE OUT\\", 1},
-        {"LHA.EXE", " e JUNK OUT\\", 1},
-        {"UNPACK.EXE", " JUNK.LZH OUT\\", 1},
-        {"PKUNPAK.EXE", " JUNK.LZH OUT\\", 1},
+        {"LHA.EXE", " e SAMPLE OUT\\", 2},
+        {"PKUNPAK.EXE", " SAMPLE OUT\\", 2},
+        {"LHA.EXE", " e JUNK OUT\\", 2},
+        {"UNPACK.EXE", " JUNK.LZH OUT\\", 2},
+        {"PKUNPAK.EXE", " JUNK.LZH OUT\\", 2},
         {"LHA.EXE", " e MISSING OUT\\", 13},
         {"LHA.EXE", " a NEW.LZH A.TXT", 16},
         {"PKUNPAK.EXE", " -x SAMPLE", 16},
         {"UNPACK.EXE", "", 16},
     };
     for (const Case& c : cases) EXPECT_EQ(d.run(c.exe, c.tail).status, c.status) << c.exe << c.tail;
+}
+
+namespace {
+
+// What the run wrote to QIX_MEMBER_LIST.
+std::string member_list(Desk& d, const std::string& exe, const std::string& tail,
+                        archivers::Outcome* out = nullptr) {
+    const std::string list = d.tree.path("list.txt");
+    fs::remove(list);
+    const auto run = d.run(exe, tail, "", {{"QIX_MEMBER_LIST", list}});
+    if (out) *out = run;
+    return fs::exists(list) ? d.tree.read("list.txt") : "(none)";
+}
+
+std::string crc_of(const std::string& data) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x",
+                  static_cast<unsigned>(crc32(0, reinterpret_cast<const Bytef*>(data.data()),
+                                              static_cast<uInt>(data.size()))));
+    return text;
+}
+
+// Nothing of the unpackers' own work files is left anywhere below the desk.
+void no_leftovers(Desk& d) {
+    for (const auto& e : fs::recursive_directory_iterator(d.tree.root()))
+        EXPECT_EQ(e.path().filename().string().find(".qix"), std::string::npos) << e.path();
+}
+
+} // namespace
+
+TEST(Unpackers, ListEveryEntryTheyReadWithTheSizeAndCrcOfWhatIsOnDisk) {
+    Desk d;
+    copy_fixture(d, "SAMPLE.LZH");
+    copy_fixture(d, "SAMPLE.ARC");
+    const auto& files = testkit::fixture_files();
+    const auto line = [&](const std::string& path, const std::string& stored) {
+        const std::string& data = files.at(stored);
+        return "F\t" + std::to_string(data.size()) + "\t" + crc_of(data) + "\t" + path + "\n";
+    };
+    EXPECT_EQ(member_list(d, "LHA.EXE", " e SAMPLE OUT1\\"),
+              line("readme.txt", "README.TXT") + line("text.txt", "TEXT.TXT") +
+                  line("docs/note.txt", "DOCS/NOTE.TXT") + "END\twhole\n");
+    EXPECT_EQ(member_list(d, "PKUNPAK.EXE", " SAMPLE OUT2\\"),
+              line("readme.txt", "README.TXT") + line("text.txt", "TEXT.TXT") + "END\twhole\n");
+    // A run that fails still writes its list, every entry not written whole.
+    d.tree.file("work/JUNK.LZH", "no archive");
+    EXPECT_EQ(member_list(d, "LHA.EXE", " e JUNK OUT3\\"), "END\tcut\n");
+    EXPECT_EQ(member_list(d, "UNPACK.EXE", " MISSING.TGZ OUT3\\"), "END\tcut\n");
+}
+
+TEST(Unpackers, KeepARepeatedNameUnderAFreeDosNameAndSaySo) {
+    const testkit::Members twice{{"same.txt", "first"}, {"same.txt", "second"}};
+    Desk d;
+    d.tree.file("work/T.LZH", testkit::lzh_bytes(twice));
+    d.tree.file("work/T.ARC", testkit::arc_bytes(twice));
+    write_tgz(d.tree.path("work/T.TGZ"), twice);
+    for (const auto& [exe, tail, out] : {std::tuple{"LHA.EXE", " e T OUT1\\", "work/OUT1"},
+                                         {"PKUNPAK.EXE", " T OUT2\\", "work/OUT2"},
+                                         {"UNPACK.EXE", " T.TGZ OUT3\\", "work/OUT3"}}) {
+        archivers::Outcome run;
+        const std::string list = member_list(d, exe, tail, &run);
+        EXPECT_EQ(run.status, 1) << exe << run.output;
+        EXPECT_NE(run.output.find("same.txt is there twice: the later one is kept as SAME~1.TXT"),
+                  std::string::npos)
+            << run.output;
+        EXPECT_EQ(files_below(d, out), (std::map<std::string, std::string>{
+                                           {"SAME.TXT", "first"}, {"SAME~1.TXT", "second"}}))
+            << exe;
+        EXPECT_NE(list.find("\tSAME~1.TXT\n"), std::string::npos) << list;
+    }
+}
+
+TEST(Unpackers, NamesThatTheMappingMakesOneStayApart) {
+    Desk d;
+    write_tgz(
+        d.tree.path("work/C.TGZ"),
+        {{"ПРИВЕТ", "upper"}, {"привет", "lower"}, {"dir/ПРИВЕТ/a", "1"}, {"dir/привет/a", "2"}});
+    archivers::Outcome run;
+    const std::string list = member_list(d, "UNPACK.EXE", " C.TGZ OUT\\", &run);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(files_below(d, "work/OUT"),
+              (std::map<std::string, std::string>{{"______", "upper"},
+                                                  {"______~1", "lower"},
+                                                  {"DIR/______/A", "1"},
+                                                  {"DIR/______~1/A", "2"}}));
+    EXPECT_NE(run.output.find("привет is kept as ______~1: ______ is taken"), std::string::npos)
+        << run.output;
+    EXPECT_NE(list.find("\tdir/______~1/a\n"), std::string::npos) << list;
+}
+
+TEST(Unpackers, AnEntryThatIsTheDestinationItselfIsSkipped) {
+    Desk d;
+    for (const auto& [name, data] : testkit::fixture_files()) d.tree.file("src/" + name, data);
+    d.tree.dir("src/EMPTY");
+    // The most common way to make a tarball: its first entry is "./".
+    archivers::Run tar({"tar", "-cf", d.tree.path("work/X.TAR"), "-C", d.tree.path("src"), "."});
+    tar.input = "";
+    ASSERT_EQ(archivers::run(tar).status, 0);
+    archivers::Outcome run;
+    const std::string list = member_list(d, "UNPACK.EXE", " X.TAR OUT\\", &run);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(files_below(d, "work/OUT"), testkit::fixture_files());
+    EXPECT_TRUE(fs::is_directory(d.tree.path("work/OUT/EMPTY")));
+    EXPECT_NE(list.find("D\t-\t-\tEMPTY\n"), std::string::npos) << list;
+    EXPECT_EQ(list.find("\t.\n"), std::string::npos) << list;
+    EXPECT_TRUE(list.ends_with("END\twhole\n")) << list;
+}
+
+TEST(Unpackers, AnLzhWhoseMiddleHeaderCannotBeReadIsCutNotEnded) {
+    Desk d;
+    std::string bytes =
+        testkit::lzh_bytes({{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}});
+    const std::size_t second = 2 + 22 + 7 + 1; // the first header and its one byte of data
+    bytes[second + 1] = static_cast<char>(bytes[second + 1] + 1); // its header checksum
+    d.tree.file("work/CUT.LZH", bytes);
+    archivers::Outcome run;
+    const std::string list = member_list(d, "LHA.EXE", " e CUT OUT\\", &run);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("CUT.LZH is damaged"), std::string::npos) << run.output;
+    EXPECT_TRUE(list.ends_with("END\tcut\n")) << list;
+    EXPECT_EQ(files_below(d, "work/OUT"), (std::map<std::string, std::string>{{"ONE.TXT", "1"}}));
+}
+
+TEST(Unpackers, ADamagedArchiveThatTheLibraryCannotSurviveLeavesNothing) {
+    Desk d;
+    fs::copy_file(testkit::corpus_file("cab/null_deref.cab"), d.tree.path("work/D.CAB"));
+    d.tree.dir("work/OUT");
+    d.tree.file("work/OUT/KEEP.TXT", "the user's");
+    archivers::Outcome run;
+    const std::string list = member_list(d, "UNPACK.EXE", " D.CAB OUT\\", &run);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("UNPACK: D.CAB"), std::string::npos) << run.output;
+    EXPECT_EQ(files_below(d, "work/OUT"),
+              (std::map<std::string, std::string>{{"KEEP.TXT", "the user's"}}));
+    EXPECT_TRUE(list.ends_with("END\tcut\n")) << list;
+    no_leftovers(d);
+}
+
+TEST(Unpackers, AMemberNotExtractedWholeLeavesNoFile) {
+    Desk d;
+    d.tree.file("src/open.txt", "anyone");
+    d.tree.file("src/secret.txt", "only with the password");
+    archivers::Run zip({"zip", "-q", "-P", "pw", d.tree.path("work/E.ZIP"), "secret.txt"});
+    zip.cwd = d.tree.path("src");
+    zip.input = "";
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    archivers::Run add({"zip", "-q", d.tree.path("work/E.ZIP"), "open.txt"});
+    add.cwd = zip.cwd;
+    add.input = "";
+    ASSERT_EQ(archivers::run(add).status, 0);
+    archivers::Outcome run;
+    const std::string list = member_list(d, "UNPACK.EXE", " E.ZIP OUT\\", &run);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("secret.txt could not be extracted"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(files_below(d, "work/OUT"),
+              (std::map<std::string, std::string>{{"OPEN.TXT", "anyone"}}));
+    EXPECT_NE(list.find("F\t0\t-\tsecret.txt\n"), std::string::npos) << list;
+    no_leftovers(d);
+}
+
+TEST(Unpackers, KeepTheStoredPermissionsAndTimesAndEmptyDirectories) {
+    Desk d;
+    d.tree.file("src/tree/run.sh", "#!/bin/sh\n");
+    d.tree.file("src/tree/data.txt", "data");
+    d.tree.dir("src/tree/empty");
+    fs::permissions(d.tree.path("src/tree/run.sh"), fs::perms(0755));
+    fs::permissions(d.tree.path("src/tree/data.txt"), fs::perms(0640));
+    const time_t when = 1262347200; // 2010-01-01 12:00:00 UTC
+    const utimbuf times{when, when};
+    utime(d.tree.path("src/tree/run.sh").c_str(), &times);
+    archivers::Run tar(
+        {"tar", "-czf", d.tree.path("work/P.TGZ"), "-C", d.tree.path("src"), "tree"});
+    tar.input = "";
+    ASSERT_EQ(archivers::run(tar).status, 0);
+    fs::copy_file(testkit::corpus_file("lzh/lha_unix114i/h2_subdir.lzh"),
+                  d.tree.path("work/U.LZH"));
+    EXPECT_EQ(d.run("UNPACK.EXE", " P.TGZ OUT1\\").status, 0);
+    EXPECT_EQ(d.run("LHA.EXE", " e U OUT2\\").status, 0);
+    const auto mode = [&](const std::string& rel) {
+        return static_cast<unsigned>(fs::status(d.tree.path(rel)).permissions()) & 0777;
+    };
+    const auto mtime = [&](const std::string& rel) {
+        struct stat st {};
+        ::stat(d.tree.path(rel).c_str(), &st);
+        return st.st_mtime;
+    };
+    EXPECT_EQ(mode("work/OUT1/tree/run.sh"), 0755u);
+    EXPECT_EQ(mode("work/OUT1/tree/data.txt"), 0640u);
+    EXPECT_EQ(mtime("work/OUT1/tree/run.sh"), when);
+    EXPECT_TRUE(fs::is_directory(d.tree.path("work/OUT1/tree/empty")));
+    // lha for Unix stored 0644 and 2010-01-01 for the file, 0555 for its directory.
+    EXPECT_EQ(mode("work/OUT2/subdir/subdir2/hello.txt"), 0644u);
+    EXPECT_EQ(mode("work/OUT2/subdir/subdir2") & 0555, 0555u);
+    struct tm t {};
+    const time_t file_time = mtime("work/OUT2/subdir/subdir2/hello.txt");
+    gmtime_r(&file_time, &t);
+    EXPECT_EQ(t.tm_year + 1900, 2010);
+}
+
+TEST(Unpackers, PrintNamesWithTheirControlBytesMadeVisible) {
+    Desk d;
+    write_tgz(d.tree.path("work/N.TGZ"), {{"\x1b]0;owned\x07.txt", "x"}},
+              {{"l\x1b[2J", "\x1b[2J"}});
+    const auto run = d.run("UNPACK.EXE", " N.TGZ OUT\\");
+    EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\x07'), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("l^[[2J is a link to ^[[2J"), std::string::npos) << run.output;
 }

@@ -14,6 +14,10 @@ namespace testkit {
 inline std::string archive_fixture(const std::string& name) {
     return std::string(QIX_SOURCE_DIR) + "/tests/fixtures/archives/" + name;
 }
+// Archives other programs made (tests/fixtures/corpus/): "lzh/lha213/lh5.lzh".
+inline std::string corpus_file(const std::string& rel) {
+    return std::string(QIX_SOURCE_DIR) + "/tests/fixtures/corpus/" + rel;
+}
 
 // What the fixtures hold (SAMPLE.ARC all but the sub-directory's file), by stored name.
 inline const std::map<std::string, std::string>& fixture_files() {

@@ -14,6 +14,10 @@ constexpr std::uint32_t LOCAL_SIG = 0x04034b50;
 constexpr std::uint32_t DESCRIPTOR_SIG = 0x08074b50;
 constexpr std::size_t LOCAL_SIZE = 30;
 constexpr std::uint64_t MARK = 0xFFFFFFFF;
+constexpr std::uint64_t COUNT_MARK = 0xFFFF;
+// Data up to this size is read with its header and written with the others in one buffer;
+// larger data goes from file to file in the kernel.
+constexpr std::size_t BUFFERED = 256 * 1024;
 
 class Files {
   public:
@@ -32,31 +36,59 @@ class Files {
     bool read(std::uint64_t at, std::size_t n, char* into) const {
         return zipfmt::read_exactly(in_, at, n, into);
     }
-    bool write(std::string_view bytes) {
+    // Bytes for the copy, after all written so far.
+    std::string& buffer() { return pending_; }
+    std::uint64_t written() const { return flushed_ + pending_.size(); }
+    bool write_if_full() { return pending_.size() < BUFFERED || flush(); }
+    bool flush() {
+        std::string_view bytes = pending_;
         while (!bytes.empty()) {
             const ssize_t put = ::write(out_, bytes.data(), bytes.size());
             if (put <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(put));
         }
+        flushed_ += pending_.size();
+        pending_.clear();
         return true;
     }
+    // n bytes from `at` in the archive, after all written so far.
     bool copy(std::uint64_t at, std::uint64_t n) {
-        std::string buf(256 * 1024, '\0');
+        if (n <= BUFFERED) {
+            const std::size_t had = pending_.size();
+            pending_.resize(had + static_cast<std::size_t>(n));
+            return read(at, static_cast<std::size_t>(n), pending_.data() + had) && write_if_full();
+        }
+        if (!flush()) return false;
+        auto from = static_cast<off_t>(at);
         while (n > 0) {
-            const std::size_t piece =
-                static_cast<std::size_t>(std::min<std::uint64_t>(n, buf.size()));
-            if (!read(at, piece, buf.data()) || !write({buf.data(), piece})) return false;
-            at += piece;
-            n -= piece;
+            const ssize_t put = ::copy_file_range(in_, &from, out_, nullptr, n, 0);
+            if (put <= 0) return copy_by_reads(static_cast<std::uint64_t>(from), n);
+            n -= static_cast<std::uint64_t>(put);
+            flushed_ += static_cast<std::uint64_t>(put);
         }
         return true;
     }
     void done() { whole_ = true; }
 
   private:
+    // Where the kernel copies nothing (another file system type, an old kernel).
+    bool copy_by_reads(std::uint64_t at, std::uint64_t n) {
+        while (n > 0) {
+            const std::size_t piece =
+                static_cast<std::size_t>(std::min<std::uint64_t>(n, BUFFERED));
+            pending_.resize(piece);
+            if (!read(at, piece, pending_.data()) || !flush()) return false;
+            at += piece;
+            n -= piece;
+        }
+        return true;
+    }
+
     int in_;
     int out_;
     std::string to_;
+    std::string pending_;
+    std::uint64_t flushed_ = 0;
     bool whole_ = false;
 };
 
@@ -76,15 +108,12 @@ std::uint64_t descriptor_length(const Files& f, std::uint64_t at, bool zip64) {
     return (signed_ ? 4 : 0) + 4 + (zip64 ? 16 : 8);
 }
 
-} // namespace
-
-bool copy_member(const std::string& archive, const Member& m, const std::string& plain_name,
-                 const std::string& to) {
-    Files f(archive, to);
-    if (!f.open()) return false;
+// The member's local header under its new name and flags, and its data; the fields its
+// central entry takes from the local header (version needed, method, time, date) into `fixed`.
+bool copy_local(Files& f, const MemberCopy& c, std::string& fixed) {
+    const Member& m = *c.member;
     char local[LOCAL_SIZE];
-    if (!f.read(m.header_offset, LOCAL_SIZE, local) || zipfmt::load_le32(local) != LOCAL_SIG)
-        return false;
+    if (!f.read(m.header_offset, LOCAL_SIZE, local) || zipfmt::load_le32(local) != LOCAL_SIG) return false;
     const std::size_t name_len = static_cast<std::size_t>(zipfmt::load_le16(local + 26));
     const std::size_t extra_len = static_cast<std::size_t>(zipfmt::load_le16(local + 28));
     std::string extra(extra_len, '\0');
@@ -95,59 +124,87 @@ bool copy_member(const std::string& archive, const Member& m, const std::string&
     std::uint64_t data_len = m.packed;
     if (m.flags & 0x0008) data_len += descriptor_length(f, data_at + m.packed, zip64);
 
-    std::string head(local, LOCAL_SIZE);
-    head.replace(26, 2,
-                 std::string{static_cast<char>(plain_name.size() & 0xFF),
-                             static_cast<char>(plain_name.size() >> 8)});
-    head += plain_name + extra;
-    if (!f.write(head) || !f.copy(data_at, data_len)) return false;
+    fixed.assign(local + 4, 2);
+    zipfmt::put_le(fixed, zipfmt::load_le16(local + 6) | c.set_flags, 2);
+    fixed.append(local + 8, 6);
+    std::string& out = f.buffer();
+    out.append(local, 4);
+    out += fixed;
+    out.append(local + 14, 12); // CRC and sizes, as the member has them here
+    zipfmt::put_le(out, c.name.size(), 2);
+    zipfmt::put_le(out, extra_len, 2);
+    out += c.name + extra;
+    return f.copy(data_at, data_len);
+}
 
-    const std::uint64_t central_at = head.size() + data_len;
-    std::string wide; // the Zip64 field of the central entry
+void put_central(std::string& central, const MemberCopy& c, const std::string& fixed,
+                 std::uint64_t at) {
+    const Member& m = *c.member;
+    std::string wide; // the Zip64 field
     if (m.size >= MARK) zipfmt::put_le(wide, m.size, 8);
     if (m.packed >= MARK) zipfmt::put_le(wide, m.packed, 8);
-    std::string central;
+    if (at >= MARK) zipfmt::put_le(wide, at, 8);
     zipfmt::put_le(central, 0x02014b50, 4);
-    zipfmt::put_le(central, m.made_by, 2);
-    central.append(local + 4, 10); // version needed, flags, method, time, date
+    zipfmt::put_le(central, c.made_by, 2);
+    central += fixed; // version needed, flags, method, time, date
     zipfmt::put_le(central, m.crc, 4);
     zipfmt::put_le(central, std::min(m.packed, MARK), 4);
     zipfmt::put_le(central, std::min(m.size, MARK), 4);
-    zipfmt::put_le(central, plain_name.size(), 2);
+    zipfmt::put_le(central, c.name.size(), 2);
     zipfmt::put_le(central, wide.empty() ? 0 : wide.size() + 4, 2);
     zipfmt::put_le(central, 0, 6); // comment length, disk, internal attributes
     zipfmt::put_le(central, m.external_attr, 4);
-    zipfmt::put_le(central, 0, 4); // the local header is first
-    central += plain_name;
+    zipfmt::put_le(central, std::min(at, MARK), 4);
+    central += c.name;
     if (!wide.empty()) {
         zipfmt::put_le(central, 1, 2);
         zipfmt::put_le(central, wide.size(), 2);
         central += wide;
     }
+}
+
+std::string end_records(std::uint64_t count, std::uint64_t central_at, std::uint64_t size) {
     std::string end;
-    if (central_at >= MARK) {
+    if (central_at >= MARK || size >= MARK || count >= COUNT_MARK) {
         zipfmt::put_le(end, 0x06064b50, 4);
         zipfmt::put_le(end, 44, 8);
         zipfmt::put_le(end, 45, 2);
         zipfmt::put_le(end, 45, 2);
         zipfmt::put_le(end, 0, 8);
-        zipfmt::put_le(end, 1, 8);
-        zipfmt::put_le(end, 1, 8);
-        zipfmt::put_le(end, central.size(), 8);
+        zipfmt::put_le(end, count, 8);
+        zipfmt::put_le(end, count, 8);
+        zipfmt::put_le(end, size, 8);
         zipfmt::put_le(end, central_at, 8);
         zipfmt::put_le(end, 0x07064b50, 4);
         zipfmt::put_le(end, 0, 4);
-        zipfmt::put_le(end, central_at + central.size(), 8);
+        zipfmt::put_le(end, central_at + size, 8);
         zipfmt::put_le(end, 1, 4);
     }
     zipfmt::put_le(end, 0x06054b50, 4);
     zipfmt::put_le(end, 0, 4);
-    zipfmt::put_le(end, 1, 2);
-    zipfmt::put_le(end, 1, 2);
-    zipfmt::put_le(end, central.size(), 4);
+    zipfmt::put_le(end, std::min(count, COUNT_MARK), 2);
+    zipfmt::put_le(end, std::min(count, COUNT_MARK), 2);
+    zipfmt::put_le(end, std::min(size, MARK), 4);
     zipfmt::put_le(end, std::min(central_at, MARK), 4);
     zipfmt::put_le(end, 0, 2);
-    if (!f.write(central + end)) return false;
+    return end;
+}
+
+} // namespace
+
+bool copy_members(const std::string& archive, const std::vector<MemberCopy>& members,
+                  const std::string& to) {
+    Files f(archive, to);
+    if (!f.open()) return false;
+    std::string central, fixed;
+    for (const MemberCopy& c : members) {
+        const std::uint64_t at = f.written();
+        if (!copy_local(f, c, fixed)) return false;
+        put_central(central, c, fixed, at);
+    }
+    const std::uint64_t central_at = f.written();
+    f.buffer() += central + end_records(members.size(), central_at, central.size());
+    if (!f.flush()) return false;
     f.done();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "zipfmt/member_name_text.h"
 
 #include "dos/host_text.h"
+#include "dos/name_code_page.h"
 #include "zipfmt/crc32.h"
 
 #include <algorithm>
@@ -47,15 +48,20 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra) {
     if (const auto name = utf8_name(stored, flags, extra)) return std::string(*name);
-    return is_utf8(stored) ? std::string(stored) : host_from_cp437(stored);
+    return is_utf8(stored) ? std::string(stored) : host_from_code_page(stored);
 }
 
 std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_t flags,
                                            std::string_view extra) {
     const auto name = utf8_name(stored, flags, extra);
-    if (!name) return std::nullopt;
     const bool ascii =
         std::all_of(stored.begin(), stored.end(), [](char c) { return !(c & 0x80); });
+    if (!name) {
+        // A name without the flag is the user's code page, or UTF-8 from a host that did not
+        // say so; in code page 437 its bytes are the cells.
+        if (ascii || (code_page_is_437() && !is_utf8(stored))) return std::nullopt;
+        return cp437_shown(member_host_name(stored, flags, extra));
+    }
     if (*name == stored && ascii) return std::nullopt;
     return cp437_shown(*name);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 
 // The member's name as UTF-8 for naming a host file: the stored name when it is UTF-8 by the
 // flag, else the Unicode Path name, else the stored name when it is UTF-8 all the same, else
-// the stored code page 437 name in UTF-8.
+// the stored name read in the user's code page (dos/name_code_page.h).
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
 
 // Whether the extra field may hold a Unicode Path field: the field's id lies in its bytes, so
@@ -30,17 +31,31 @@ inline bool may_hold_unicode_path(std::string_view extra) {
     return extra.find(static_cast<char>(UNICODE_PATH_ID >> 8)) != std::string_view::npos;
 }
 
-// The member's name in code page 437 cells, for a name stored as UTF-8 by the flag or given
-// by a Unicode Path field; nullopt when the stored bytes are the cells.
+// The member's name in code page 437 cells, for a name that is not plain ASCII or that a
+// Unicode Path field gives; nullopt when the stored bytes are the cells.
 std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_t flags,
                                            std::string_view extra);
 
-// The member's name in code page 437 cells, for a UTF-8 name (by the flag or the Unicode Path
-// field), with SHOWN_LACKING for each character the code page lacks; nullopt when the stored
-// bytes are the cells, being code page 437 (or plain ASCII).
+// Whether a byte of the name is beyond ASCII, eight bytes at a time: most names are ASCII.
+inline bool beyond_ascii(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080u) return true;
+    }
+    for (; i < s.size(); ++i)
+        if (s[i] & 0x80) return true;
+    return false;
+}
+
+// The member's name in code page 437 cells, read as member_host_name reads it, with
+// SHOWN_LACKING for each character the code page lacks; nullopt when the stored bytes are the
+// cells, being code page 437 (or plain ASCII).
 inline std::optional<std::string> member_shown_name(std::string_view stored, std::uint16_t flags,
                                                     std::string_view extra) {
-    if (!(flags & UTF8_NAME_FLAG) && !may_hold_unicode_path(extra)) return std::nullopt;
+    if (!(flags & UTF8_NAME_FLAG) && !may_hold_unicode_path(extra) && !beyond_ascii(stored))
+        return std::nullopt;
     return utf8_shown_name(stored, flags, extra);
 }
 

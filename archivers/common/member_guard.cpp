@@ -1,6 +1,7 @@
 #include "archivers/common/member_guard.h"
 
 #include "dos/host_text.h"
+#include "dos/name_code_page.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ std::string dos_showable(std::string_view component) {
     const bool controls = std::any_of(component.begin(), component.end(), is_control);
     if (!controls && dos::cp437_from_host(component)) return std::string(component);
     std::string cp437 =
-        dos::is_utf8(component) ? dos::cp437_lossy(component) : std::string(component);
+        dos::cp437_lossy(dos::is_utf8(component) ? component : dos::host_from_code_page(component));
     std::replace_if(cp437.begin(), cp437.end(), is_control, '_');
     return dos::host_from_cp437(cp437);
 }

@@ -15,8 +15,9 @@ namespace archivers {
 std::optional<std::string> member_path(std::string_view raw);
 
 // One host name component as the DOS view can show it: kept when it is UTF-8 whose every
-// character the code page has; bytes that are no UTF-8 are read as the code page 437 that DOS
-// archivers stored; a character the code page lacks and a control character become "_".
+// character the code page has; bytes that are no UTF-8 are read in the user's code page
+// (dos/name_code_page.h) that DOS archivers stored; a character code page 437 lacks and a
+// control character become "_".
 std::string dos_showable(std::string_view component);
 
 } // namespace archivers

@@ -1,6 +1,6 @@
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
-#include "archivers/pkunzip/own_names.h"
+#include "archivers/pkunzip/host_named_copy.h"
 #include "archivers/pkunzip/pkunzip.h"
 #include "archivers/pkunzip/whole_files.h"
 
@@ -83,15 +83,17 @@ void restore_write_access(const Request& r, const Targets& before) {
 
 // The members' bytes in the order of -e, each followed by the separator; a member that
 // cannot be extracted (a wrong password, a damaged entry) is left out and its status kept.
-archivers::Outcome members_bytes(const Request& r, const std::string& separator) {
+archivers::Outcome members_bytes(const Request& given, const std::string& separator) {
+    const HostNamedCopy copy(given, std::filesystem::temp_directory_path().string());
+    if (!copy.request()) return {50, {}};
+    const Request& r = *copy.request();
     archivers::Outcome all{0, {}};
     for (const auto& m : in_order(r)) {
         archivers::Run unzip{{"unzip", "-p", archivers::unzip_archive_literal(r.archive),
                               archivers::unzip_literal(m.name)}};
         unzip.env = r.env;
         unzip.capture = true;
-        const archivers::Outcome one =
-            m.named_here() ? run_on_copy(r, m, {"unzip", "-p"}, "", true) : archivers::run(unzip);
+        const archivers::Outcome one = archivers::run(unzip);
         if (one.status != 0) {
             if (all.status == 0) all.status = one.status;
             continue;
@@ -144,8 +146,12 @@ std::string print_command() {
     return lp && *lp ? lp : "lp";
 }
 
-// unzip's run over members it names as they should be named.
-int extract_plain(const Request& r) {
+} // namespace
+
+int extract(const Request& given) {
+    const HostNamedCopy copy(given, given.destination.empty() ? "." : given.destination);
+    if (!copy.request()) return 50;
+    const Request& r = *copy.request();
     std::vector<std::string> argv{"unzip"};
     if (!has(r, 'd')) argv.push_back("-j");
     if (has(r, 'o')) argv.push_back("-o");
@@ -162,52 +168,11 @@ int extract_plain(const Request& r) {
     return status;
 }
 
-// unzip is given this many member names at most in one run, to stay clear of the limit on
-// the length of its arguments.
-constexpr std::size_t NAMES_A_RUN = 1000;
-
-} // namespace
-
-int extract(const Request& r) {
-    std::vector<archivers::Member> own, plain;
-    const auto& chosen = r.all_members ? r.directory->members : r.members;
-    for (const auto& m : chosen) {
-        if (m.named_here())
-            own.push_back(m);
-        else if (!r.all_members || !m.directory() || has(r, 'd'))
-            plain.push_back(m);
-    }
-    if (own.empty()) return extract_plain(r);
-    int status = 0;
-    for (std::size_t from = 0; from < plain.size(); from += NAMES_A_RUN) {
-        Request some = r;
-        some.all_members = false;
-        some.members.assign(plain.begin() + static_cast<std::ptrdiff_t>(from),
-                            plain.begin() + static_cast<std::ptrdiff_t>(
-                                                std::min(plain.size(), from + NAMES_A_RUN)));
-        const int one = extract_plain(some);
-        if (status == 0) status = one;
-    }
-    const int named = extract_named_here(r, own);
-    return status != 0 ? status : named;
-}
-
-int test(const Request& r) {
-    Request plain = r;
-    std::vector<archivers::Member> own;
-    if (!r.all_members) {
-        plain.members.clear();
-        for (const auto& m : r.members) (m.named_here() ? own : plain.members).push_back(m);
-    }
-    int status = 0;
-    if (r.all_members || !plain.members.empty())
-        status =
-            archivers::run(unzip_run({"unzip", "-t"}, archive_arg(r.archive, "."), plain)).status;
-    for (const auto& m : own) {
-        const int one = run_on_copy(r, m, {"unzip", "-t"}, "", false).status;
-        if (status == 0) status = one;
-    }
-    return status;
+int test(const Request& given) {
+    const HostNamedCopy copy(given, std::filesystem::temp_directory_path().string());
+    if (!copy.request()) return 50;
+    const Request& r = *copy.request();
+    return archivers::run(unzip_run({"unzip", "-t"}, archive_arg(r.archive, "."), r)).status;
 }
 
 int to_console(const Request& r, bool paged) {

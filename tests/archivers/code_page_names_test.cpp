@@ -93,18 +93,21 @@ TEST(HostNames, OverwriteRulesHoldAndAFailedMemberKeepsTheOldFile) {
     EXPECT_EQ(files_below(d.tree.path("work/OUT")).size(), 5u); // no work files left
 }
 
-// A new name typed at the question goes beside the old file, or wherever a whole path leads.
+// A new name typed at the question goes beside the old file; extracting without paths, the
+// run takes a whole path typed there as its last part, for these names as for plain ones.
 TEST(HostNames, ARenameAtTheQuestionKeepsTheOldFile) {
     Desk d;
     d.tree.file("work/NAMES.ZIP", testkit::named_archive(testkit::code_page_members()));
     d.tree.file("work/OUT/café.txt", "mine");
     EXPECT_EQ(d.pkunzip(" NAMES OUT\\", "r\nkept.txt\n").status, 0);
     EXPECT_EQ(d.tree.read("work/OUT/kept.txt"), "coffee\n");
-    // unzip asks of the plain name it extracts itself, and reads all the answers there are.
+    // One run asks of every name there, and reads all the answers there are.
     std::filesystem::remove(d.tree.path("work/OUT/PLAIN.TXT"));
-    EXPECT_EQ(d.pkunzip(" NAMES OUT\\", "r\n" + d.tree.path("K.TXT") + "\n").status, 0);
-    EXPECT_EQ(d.tree.read("K.TXT"), "coffee\n");
+    const auto out = d.pkunzip(" NAMES OUT\\", "r\n" + d.tree.path("K.TXT") + "\nN\n");
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(d.tree.read("work/OUT/K.TXT"), "coffee\n");
     EXPECT_EQ(d.tree.read("work/OUT/café.txt"), "mine");
+    EXPECT_EQ(d.tree.read("work/OUT/PLAIN.TXT"), "plain\n");
 }
 
 TEST(HostNames, ListingsConsoleAndTestsFindTheMembers) {
@@ -188,5 +191,162 @@ TEST(Utf8Names, PkzipSetsTheFlagForNamesBeyondAscii) {
     EXPECT_EQ(archivers::run(py).output, "café.txt 2048\nplain.txt 0\n");
     EXPECT_TRUE(d.tests_good("NEW.ZIP"));
 }
+
+// An archive with both kinds of name: DOS's code page 437, UTF-8 by the flag in a directory,
+// and plain ASCII, one of them in a directory too.
+std::string mixed_archive() {
+    return testkit::named_archive({{"caf\x82.txt", "coffee\n"},
+                                   {"PLAIN.TXT", "plain\n"},
+                                   {"naïve/файл.txt", "file\n", 0x0800},
+                                   {"sub/b.txt", "beta\n"}});
+}
+
+struct FormCase {
+    const char* what;
+    std::string tail;
+    std::string dir;                                        // below C:\WORK, where files land
+    std::map<std::string, std::pair<std::string, int>> had; // below it: bytes, age in days
+    std::map<std::string, std::string> files;               // below it, afterwards
+};
+
+class ExtractionForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(ExtractionForms, TakeEveryMemberWhateverItsName) {
+    const FormCase& c = GetParam();
+    Desk d;
+    d.tree.file("work/MIX.ZIP", mixed_archive());
+    const std::string dir = "work/" + c.dir;
+    for (const auto& [name, had] : c.had) {
+        d.tree.file(dir + name, had.first);
+        d.age(dir + name, had.second);
+    }
+    const auto out = d.pkunzip(c.tail);
+    EXPECT_EQ(out.status, 0) << c.what << "\n" << out.output;
+    auto files = files_below(d.tree.path(dir));
+    files.erase("MIX.ZIP");
+    EXPECT_EQ(files, c.files) << c.what << "\n" << out.output;
+}
+
+const std::map<std::string, std::string> ALL_FOUR = {{"café.txt", "coffee\n"},
+                                                     {"PLAIN.TXT", "plain\n"},
+                                                     {"файл.txt", "file\n"},
+                                                     {"b.txt", "beta\n"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixed, ExtractionForms,
+    testing::Values(FormCase{"no destination: the current directory", " MIX", "", {}, ALL_FOUR},
+                    FormCase{"the current directory by its name", " MIX .", "", {}, ALL_FOUR},
+                    FormCase{"a relative destination", " MIX OUT\\", "OUT/", {}, ALL_FOUR},
+                    FormCase{"a DOS path", " MIX C:\\WORK\\OUT\\", "OUT/", {}, ALL_FOUR},
+                    FormCase{"-d: the stored paths",
+                             " -d MIX OUT\\",
+                             "OUT/",
+                             {},
+                             {{"café.txt", "coffee\n"},
+                              {"PLAIN.TXT", "plain\n"},
+                              {"naïve", "<dir>"},
+                              {"naïve/файл.txt", "file\n"},
+                              {"sub", "<dir>"},
+                              {"sub/b.txt", "beta\n"}}},
+                    FormCase{"-o replaces both kinds",
+                             " -o MIX",
+                             "",
+                             {{"café.txt", {"mine", 0}}, {"PLAIN.TXT", {"mine", 0}}},
+                             ALL_FOUR},
+                    FormCase{"-n replaces only older files and adds the rest",
+                             " -n MIX",
+                             "",
+                             {{"café.txt", {"mine", 0}}, {"файл.txt", {"old", 3000}}},
+                             {{"café.txt", "mine"},
+                              {"PLAIN.TXT", "plain\n"},
+                              {"файл.txt", "file\n"},
+                              {"b.txt", "beta\n"}}},
+                    FormCase{"-f freshens only the files there",
+                             " -f MIX",
+                             "",
+                             {{"файл.txt", {"old", 3000}}, {"PLAIN.TXT", {"mine", 0}}},
+                             {{"файл.txt", "file\n"}, {"PLAIN.TXT", "mine"}}}));
+
+TEST(ExtractionForms, ConsolePrinterAndTestTakeEveryMember) {
+    Desk d;
+    d.tree.file("work/MIX.ZIP", mixed_archive());
+    EXPECT_EQ(d.pkunzip(" -c MIX").output, "coffee\nplain\nfile\nbeta\n");
+    EXPECT_EQ(d.pkunzip(" -c MIX \xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.TXT CAF\x82.TXT").output,
+              "coffee\nfile\n");
+    d.tree.file("lp", "#!/bin/sh\ncat \"$1\" >> " + d.tree.path("printed") + "\n");
+    chmod(d.tree.path("lp").c_str(), 0755);
+    const auto printed = d.run("PKUNZIP.EXE", " -pa MIX", "", {{"QIX_LP", d.tree.path("lp")}});
+    EXPECT_EQ(printed.status, 0) << printed.output;
+    EXPECT_EQ(d.tree.read("printed"), "coffee\n\fplain\n\ffile\n\fbeta\n\f");
+    const auto tested = d.pkunzip(" -t MIX");
+    EXPECT_EQ(tested.status, 0) << tested.output;
+    for (const char* name : {"café.txt", "naïve/файл.txt", "PLAIN.TXT", "sub/b.txt"})
+        EXPECT_NE(tested.output.find(std::string(name) + " "), std::string::npos) << name << "\n"
+                                                                                  << tested.output;
+    EXPECT_NE(tested.output.find("No errors detected in compressed data of MIX.ZIP"),
+              std::string::npos)
+        << tested.output;
+    EXPECT_EQ(files_below(d.tree.path("work")).size(), 1u) << "nothing but the archive";
+}
+
+struct CodePageCase {
+    const char* what;
+    std::string setting; // QIX_CODEPAGE
+    std::vector<NamedMember> members;
+    std::map<std::string, std::string> files; // below OUT, with -d
+};
+
+class UsersCodePage : public testing::TestWithParam<CodePageCase> {};
+
+TEST_P(UsersCodePage, NamesTheFilesInUtf8) {
+    const CodePageCase& c = GetParam();
+    Desk d;
+    d.tree.file("work/DOS.ZIP", testkit::named_archive(c.members));
+    const auto out = d.run("PKUNZIP.EXE", " -d DOS OUT\\", "", {{"QIX_CODEPAGE", c.setting}});
+    EXPECT_EQ(out.status, 0) << c.what << "\n" << out.output;
+    EXPECT_EQ(files_below(d.tree.path("work/OUT")), c.files) << c.what << "\n" << out.output;
+    // The listings read the names the same way.
+    for (const char* program : {"PKUNZIP.EXE", "PKZIP.EXE"}) {
+        const auto listed = d.run(program, " -v DOS", "", {{"QIX_CODEPAGE", c.setting}});
+        for (const auto& [name, bytes] : c.files) {
+            if (bytes == "<dir>") continue;
+            EXPECT_NE(listed.output.find(name), std::string::npos)
+                << c.what << " " << program << "\n"
+                << listed.output;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DosArchives, UsersCodePage,
+    testing::Values(CodePageCase{"437, the default",
+                                 "",
+                                 {{"caf\x82 \xAB.txt", "coffee\n"}},
+                                 {{"café ½.txt", "coffee\n"}}},
+                    CodePageCase{"850, Western European: letters 437 draws as boxes",
+                                 "850",
+                                 {{"S\xC7O \xB5RVORE.TXT", "tree\n"}, {"caf\x82.txt", "coffee\n"}},
+                                 {{"SÃO ÁRVORE.TXT", "tree\n"}, {"café.txt", "coffee\n"}}},
+                    CodePageCase{"866, Russian",
+                                 "866",
+                                 {{"\x8E\x92\x97\x85\x92.TXT", "report\n"}},
+                                 {{"ОТЧЕТ.TXT", "report\n"}}},
+                    CodePageCase{"866 by its iconv name",
+                                 "cp866",
+                                 {{"\x8E\x92\x97\x85\x92.TXT", "report\n"}},
+                                 {{"ОТЧЕТ.TXT", "report\n"}}},
+                    CodePageCase{
+                        "932, Japanese: two bytes a character, the second may be a backslash",
+                        "932",
+                        {{"\x93\xFA\x96\x7B/\x95\x5C.TXT", "table\n"}},
+                        {{"日本", "<dir>"}, {"日本/表.TXT", "table\n"}}},
+                    CodePageCase{"a name not valid in the page is read as 437; bit 11 stays UTF-8",
+                                 "932",
+                                 {{"BAD\x81", "cut\n"}, {"café.txt", "coffee\n", 0x0800}},
+                                 {{"BADü", "cut\n"}, {"café.txt", "coffee\n"}}},
+                    CodePageCase{"a page iconv does not know is 437",
+                                 "no such page",
+                                 {{"caf\x82.txt", "coffee\n"}},
+                                 {{"café.txt", "coffee\n"}}}));
 
 } // namespace

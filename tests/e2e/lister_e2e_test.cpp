@@ -59,4 +59,60 @@ TEST(Lister, TwoMembersPickedReachTheUnzipMenusFileNamesDialog) {
     EXPECT_NE(t.screen_text().find(" one.txt two.txt"), std::string::npos) << t.screen_text();
 }
 
+// zip stores the host's UTF-8 names without saying so. Picked in the lister, one whose every
+// character code page 437 has and one it cannot write are extracted by F10, and only they.
+TEST(Lister, MembersNamedBeyondAsciiPickedAreExtractedByF10) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    testkit::TempTree prefix;
+    ASSERT_EQ(run("cmake --install '" QIX_BINARY_DIR "' --prefix '" + prefix.root() + "'"), 0);
+    const std::string home = prefix.dir("home");
+    const std::string work = prefix.dir("home/WORK");
+    prefix.file("home/SRC/café.txt", "coffee\n");
+    prefix.file("home/SRC/naïve/файл.txt", "file\n");
+    prefix.file("home/SRC/other.txt", "other\n");
+    ASSERT_EQ(
+        run("cd '" + home + "/SRC' && zip -q -D ../WORK/ARC.ZIP café.txt naïve/файл.txt other.txt"),
+        0);
+
+    TmuxScreen::Options options;
+    options.cwd = work;
+    options.env = {{"HOME", home},
+                   {"XDG_DATA_HOME", home + "/.local/share"},
+                   {"QIX_DRIVES", "C=" + home + ";Z=/"}};
+    TmuxScreen t({prefix.path("bin/qixer")}, options);
+    ASSERT_TRUE(t.through_first_setup());
+    t.keys({"d", "Enter"});
+    ASSERT_TRUE(t.wait_for("Unzip Option Menu")) << t.screen_text();
+    t.keys({"F3"});
+    ASSERT_TRUE(t.wait_for("Listing Sort Order")) << t.screen_text();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("ARC")) << t.screen_text();
+    ASSERT_TRUE(t.wait_stable());
+    t.keys({"Down", "l"});
+    ASSERT_TRUE(t.wait_for("is a ZIP File")) << t.screen_text();
+    ASSERT_TRUE(t.wait_stable());
+    // The names as the screen draws them: é is in the code page, the Cyrillic is not.
+    EXPECT_TRUE(t.shows("café")) << t.screen_text();
+    EXPECT_TRUE(t.shows("????")) << t.screen_text();
+    t.keys({"Space", "Space"});
+    ASSERT_TRUE(t.wait_for("Files Tagged   2")) << t.screen_text();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Files to be Extracted")) << t.screen_text();
+    EXPECT_FALSE(t.shows("├")) << "no UTF-8 read as code page 437\n" << t.screen_text();
+    ASSERT_TRUE(t.wait_stable());
+    t.keys({"Enter", "Enter"});
+    ASSERT_TRUE(t.wait_for("QIXTMP1.BAT    ")) << t.screen_text();
+    ASSERT_TRUE(t.wait_stable());
+    t.keys({"1", "Enter"});
+    ASSERT_TRUE(t.wait_for(" Zip File Name ")) << t.screen_text();
+    t.type("ARC.ZIP");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("PKUNZIP -^ ARC.ZIP ")) << t.screen_text();
+    t.keys({"F10"});
+    ASSERT_TRUE(t.wait_for("Press any key to continue..", 10s)) << t.screen_text();
+    EXPECT_EQ(prefix.read("home/WORK/café.txt"), "coffee\n") << t.screen_text();
+    EXPECT_EQ(prefix.read("home/WORK/файл.txt"), "file\n") << t.screen_text();
+    EXPECT_FALSE(prefix.exists("home/WORK/other.txt")) << t.screen_text();
+}
+
 } // namespace

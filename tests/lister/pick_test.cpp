@@ -88,6 +88,24 @@ TEST_F(ListerTest, PicksAreExtractedByPkunzip) {
     EXPECT_FALSE(tree.exists("OUT/other.txt"));
 }
 
+// Names zip stored as UTF-8 without saying so: one the code page can write reaches the dialog
+// in its code page 437 form, one it cannot goes through a list file as it is stored; PKUNZIP
+// finds both, and only them.
+TEST_F(ListerTest, PicksNamedBeyondAsciiReachPkunzipInAFormItFinds) {
+    archive_of({"café.txt", "naïve/файл.txt", "other.txt", "cafe.txt"});
+    EXPECT_TRUE(list({ENTER}));
+    EXPECT_EQ(p.opt.PICKED_FILES.str(), " caf\x82.txt");
+    EXPECT_TRUE(list({' ', ' ', ENTER}));
+    ASSERT_EQ(p.opt.PICKED_FILES.str(), " @C:\\TMP\\QIXTMP1.BAT");
+    EXPECT_EQ(tree.read("TMP/QIXTMP1.BAT"), "caf\x82.txt\r\nnaïve/файл.txt\r\n");
+    tree.dir("OUT");
+    zip::FULL_RUN(p, "D:\\PKUNZIP ARC.ZIP C:\\OUT\\" + p.opt.PICKED_FILES.str() + " > NUL");
+    EXPECT_EQ(tree.read("OUT/café.txt"), "café.txt");
+    EXPECT_EQ(tree.read("OUT/файл.txt"), "naïve/файл.txt");
+    EXPECT_FALSE(tree.exists("OUT/other.txt"));
+    EXPECT_FALSE(tree.exists("OUT/cafe.txt"));
+}
+
 TEST_F(ListerTest, EscPicksNothing) {
     archive_of({"A", "B"});
     EXPECT_TRUE(list({' ', ESC}));

@@ -1,0 +1,35 @@
+// unzip names a file by its own reading of the stored name: code page bytes from DOS turned
+// into another code page, a UTF-8 name from DOS's hosts mangled the same way, a name in the
+// user's code page taken as it is. So when a chosen member's host name is another than the
+// stored one, the chosen members are copied, all into one work archive, each under its host
+// name, the UTF-8 ones with bit 11 set, which unzip reads as they stand; one unzip run then
+// does over the copy what it would have done over the archive (the questions, the switches,
+// every method it has).
+#pragma once
+
+#include "archivers/common/private_dir.h"
+#include "archivers/pkunzip/pkunzip.h"
+
+#include <optional>
+
+namespace pkunzip {
+
+class HostNamedCopy {
+  public:
+    // The copy is made in a private directory in `parent`, when it is needed.
+    HostNamedCopy(const Request& r, const std::string& parent);
+    HostNamedCopy(const HostNamedCopy&) = delete;
+    HostNamedCopy& operator=(const HostNamedCopy&) = delete;
+
+    // The request over the copy, or `r` itself when no copy was needed; nullptr when the copy
+    // could not be written (a message says so).
+    const Request* request() const { return ready_ ? &request_ : nullptr; }
+
+  private:
+    std::optional<archivers::PrivateDir> work_;
+    archivers::ZipDirectory copied_;
+    Request request_;
+    bool ready_ = true;
+};
+
+} // namespace pkunzip

@@ -160,6 +160,8 @@ void remove_old_launcher(frame::Program& p, const qix::FixedText<30>& old_bat_pa
 
 void SETUP(frame::Program& p) {
     ConfigRecord& cfg = p.cfg;
+    // Before there are settings, F1 reads the help file of the program's directory.
+    if (cfg.HPTH.blank()) p.ui.SET_HELP_FILE(qix::cat(p.ARG_DIR, "QIX.HLP"));
     const std::string here = p.fs.current_dir();
     for (qix::TextRef dir : {cfg.SAV_PTH.ref(), cfg.ZPTH.ref(), cfg.TMPATH.ref()})
         if (dir.clipped().empty()) dir.assign(here);

@@ -41,6 +41,7 @@ constexpr zip::MenuLayout LAYOUT{
     .left_lines = 9,
     .right_col = 46,
     .legend = LEGEND,
+    .help = "DZMENU",
 };
 
 } // namespace

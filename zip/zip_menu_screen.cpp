@@ -36,6 +36,7 @@ constexpr MenuLayout LAYOUT{
     .left_lines = 13,
     .right_col = 45,
     .legend = LEGEND,
+    .help = "ZMENU",
 };
 
 } // namespace

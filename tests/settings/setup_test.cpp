@@ -388,6 +388,33 @@ TEST_F(Setup, F1ShowsEachWindowsOwnTopic) {
     }
 }
 
+// Before there are settings, F1 reads the help file of the program directory the command
+// line gave; settings that name one keep theirs.
+TEST_F(Setup, TheFirstRunsHelpComesFromTheProgramDirectory) {
+    p.ui.set_help_reader([](const std::string& name) -> std::optional<std::string> {
+        if (name == "C:\\QIX\\QIX.HLP") return "@SETUP Program Setup\nhelp from C:\\QIX\n";
+        if (name == "D:\\OWN.HLP") return "@SETUP Program Setup\nhelp of the settings\n";
+        return std::nullopt;
+    });
+    p.ARG_DIR = "C:\\QIX\\";
+    struct Case {
+        const char* settings_help; // HPTH
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"", "help from C:\\QIX"}, Case{"D:\\OWN.HLP", "help of the settings"}}) {
+        SCOPED_TRACE(c.shown);
+        p.cfg = {};
+        p.cfg.HPTH = c.settings_help;
+        p.ui.SET_HELP_FILE(p.cfg.HPTH.clip());
+        console.seen.reset();
+        console.keys({F1});
+        ASSERT_FALSE(run(SETUP));
+        EXPECT_TRUE(shows(c.shown));
+        EXPECT_FALSE(shows("No help is available"));
+    }
+}
+
 TEST_F(Setup, ConverterNamesKeepTheirLetterCaseAndExtensionsTurnUpper) {
     console.keys({CTRL_ENTER});
     console.keys({ENTER, ENTER, ENTER, ENTER}); // past the two defaults

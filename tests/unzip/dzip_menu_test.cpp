@@ -138,7 +138,7 @@ TEST_F(UnzipMenu, ComposesTheUnzipCommandFromTheLinesChosen) {
         {"F2 clears and switches -^ off", {"N", ENTER, F2}, "C:\\UTIL\\PKUNZIP", {}},
         {"a second F2 brings -^ back", {F2, F2}, "C:\\UTIL\\PKUNZIP -^", {}},
         {"\"!\" is no key here", {"!"}, "C:\\UTIL\\PKUNZIP -^", {}},
-        {"F1 names no topic on the lines", {F1}, "C:\\UTIL\\PKUNZIP -^", {}},
+        {"F1 on the lines shows help and changes nothing", {F1, ESC}, "C:\\UTIL\\PKUNZIP -^", {}},
         {"Esc in the printer window leaves its switch in the command, unmarked",
          {"P", ENTER, "A", ENTER, ESC},
          "C:\\UTIL\\PKUNZIP -^ -pa",

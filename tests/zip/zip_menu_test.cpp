@@ -2,9 +2,11 @@
 // and the mark cells; and the run of the command.
 #include "pc/key_codes.h"
 #include "tests/zip/zip_test_kit.h"
+#include "unzip/dzip_menu.h"
 #include "zip/zip_menu.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -209,11 +211,37 @@ TEST_F(ZipMenu, UpOffTheTopLineChoosesNothingAndTheLinesStillWork) {
     EXPECT_EQ(mark(before_last_key(), 1), " ");
 }
 
-TEST_F(ZipMenu, F1OnTheLinesIsAnOrdinaryKey) {
-    keys({F1, ESC});
-    zip::ZIP_MENU(p);
-    EXPECT_EQ(text(before_last_key(), 2, 1, 80), text(console.before_key(0), 2, 1, 80));
-    EXPECT_EQ(attr(before_last_key(), 9, 8), 0x30);
+// Both option menus: F1 on the lines opens the menu's own topic from the help sources, and
+// Esc goes back to the lines with the bar where it was.
+TEST_F(ZipMenu, F1OnTheLinesShowsTheMenusOwnTopic) {
+    struct Case {
+        void (*menu)(frame::Program&);
+        const char* topic;
+        const char* title;
+        int first_line_row; // on the screen
+    };
+    for (const Case& c : {Case{zip::ZIP_MENU, "ZMENU", "Zip Option Menu", 9},
+                          Case{unzip::DZIP_MENU, "DZMENU", "Unzip Option Menu", 10}}) {
+        SCOPED_TRACE(c.topic);
+        std::ifstream in(std::string(QIX_SOURCE_DIR) + "/help/topics/" + c.topic + ".txt");
+        std::string title;
+        std::getline(in, title);
+        EXPECT_EQ(title, c.title) << "the topic's source";
+        const std::string file =
+            std::string("@") + c.topic + " " + c.title + "\nhelp of " + c.topic + "\n";
+        p.ui.set_help_reader(
+            [file](const std::string&) { return std::optional<std::string>(file); });
+        p.ui.SET_HELP_FILE("QIX.HLP");
+        const int first = console.keys_awaited();
+        keys({F1, ESC, ESC});
+        c.menu(p);
+        bool shown = false;
+        for (int row = 1; row <= 25; ++row)
+            shown = shown || text(console.before_key(first + 1), row, 1, 80)
+                                     .find(std::string("help of ") + c.topic) != std::string::npos;
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(attr(before_last_key(), c.first_line_row, 8), 0x30) << "the bar where it was";
+    }
 }
 
 // Runs with the fixture standing in for PKZIP: it logs the tail it was given.

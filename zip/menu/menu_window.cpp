@@ -37,6 +37,7 @@ void option_frame(std::vector<ui::Element>& el, frame::Program& p, const MenuLay
     ui::append(el, ui::frame_box(m.option_top, 4, m.left_lines + 1, 74, WINDOW, m.option_title,
                                  m.option_title_col, false));
     ui::Menu menu;
+    menu.help = std::string(m.help);
     for (const OptionLine& line : lines) {
         const LinePlace at = place_of(m, line.entry);
         el.push_back(

@@ -44,6 +44,8 @@ struct MenuLayout {
     int left_lines;
     int right_col;
     std::span<const LegendPiece> legend;
+    // The option lines' help topic: the menu, its keys, and where each dialog's help is.
+    std::string_view help = {};
 };
 
 ui::ScreenDef option_menu_window(frame::Program& p, const MenuLayout& layout,

@@ -1,6 +1,6 @@
 #include "zipfmt/member_copy.h"
 
-#include "zipfmt/zip_bytes.h"
+#include "zipfmt/zip_records.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -10,10 +10,9 @@ namespace archivers {
 
 namespace {
 
-constexpr std::uint32_t LOCAL_SIG = 0x04034b50;
-constexpr std::uint32_t DESCRIPTOR_SIG = 0x08074b50;
-constexpr std::size_t LOCAL_SIZE = 30;
-constexpr std::uint64_t MARK = 0xFFFFFFFF;
+namespace sig = zipfmt::sig;
+constexpr std::size_t LOCAL_SIZE = zipfmt::LocalHeader::SIZE;
+constexpr std::uint64_t MARK = zipfmt::ZIP64_MARK;
 constexpr std::uint64_t COUNT_MARK = 0xFFFF;
 // Data up to this size is read with its header and written with the others in one buffer;
 // larger data goes from file to file in the kernel.
@@ -92,19 +91,11 @@ class Files {
     bool whole_ = false;
 };
 
-bool has_zip64_field(std::string_view extra) {
-    for (std::size_t at = 0; at + 4 <= extra.size();) {
-        if (zipfmt::load_le16(extra.data() + at) == 1) return true;
-        at += 4 + static_cast<std::size_t>(zipfmt::load_le16(extra.data() + at + 2));
-    }
-    return false;
-}
-
 // The data descriptor's length after the data: its signature is optional, and its sizes are
 // 8 bytes wide for a Zip64 member.
 std::uint64_t descriptor_length(const Files& f, std::uint64_t at, bool zip64) {
-    char sig[4];
-    const bool signed_ = f.read(at, 4, sig) && zipfmt::load_le32(sig) == DESCRIPTOR_SIG;
+    char first[4];
+    const bool signed_ = f.read(at, 4, first) && zipfmt::load_le32(first) == sig::DESCRIPTOR;
     return (signed_ ? 4 : 0) + 4 + (zip64 ? 16 : 8);
 }
 
@@ -113,14 +104,15 @@ std::uint64_t descriptor_length(const Files& f, std::uint64_t at, bool zip64) {
 bool copy_local(Files& f, const MemberCopy& c, std::string& fixed) {
     const Member& m = *c.member;
     char local[LOCAL_SIZE];
-    if (!f.read(m.header_offset, LOCAL_SIZE, local) || zipfmt::load_le32(local) != LOCAL_SIG) return false;
+    if (!f.read(m.header_offset, LOCAL_SIZE, local) || zipfmt::load_le32(local) != sig::LOCAL)
+        return false;
     const std::size_t name_len = static_cast<std::size_t>(zipfmt::load_le16(local + 26));
     const std::size_t extra_len = static_cast<std::size_t>(zipfmt::load_le16(local + 28));
     std::string extra(extra_len, '\0');
     const std::uint64_t extra_at = m.header_offset + LOCAL_SIZE + name_len;
     if (!f.read(extra_at, extra_len, extra.data())) return false;
     const std::uint64_t data_at = extra_at + extra_len;
-    const bool zip64 = has_zip64_field(extra) || m.size >= MARK || m.packed >= MARK;
+    const bool zip64 = zipfmt::zip64_field(extra).has_value() || m.size >= MARK || m.packed >= MARK;
     std::uint64_t data_len = m.packed;
     if (m.flags & 0x0008) data_len += descriptor_length(f, data_at + m.packed, zip64);
 
@@ -144,7 +136,7 @@ void put_central(std::string& central, const MemberCopy& c, const std::string& f
     if (m.size >= MARK) zipfmt::put_le(wide, m.size, 8);
     if (m.packed >= MARK) zipfmt::put_le(wide, m.packed, 8);
     if (at >= MARK) zipfmt::put_le(wide, at, 8);
-    zipfmt::put_le(central, 0x02014b50, 4);
+    zipfmt::put_le(central, sig::CENTRAL, 4);
     zipfmt::put_le(central, c.made_by, 2);
     central += fixed; // version needed, flags, method, time, date
     zipfmt::put_le(central, m.crc, 4);
@@ -166,7 +158,7 @@ void put_central(std::string& central, const MemberCopy& c, const std::string& f
 std::string end_records(std::uint64_t count, std::uint64_t central_at, std::uint64_t size) {
     std::string end;
     if (central_at >= MARK || size >= MARK || count >= COUNT_MARK) {
-        zipfmt::put_le(end, 0x06064b50, 4);
+        zipfmt::put_le(end, sig::ZIP64_END, 4);
         zipfmt::put_le(end, 44, 8);
         zipfmt::put_le(end, 45, 2);
         zipfmt::put_le(end, 45, 2);
@@ -175,12 +167,12 @@ std::string end_records(std::uint64_t count, std::uint64_t central_at, std::uint
         zipfmt::put_le(end, count, 8);
         zipfmt::put_le(end, size, 8);
         zipfmt::put_le(end, central_at, 8);
-        zipfmt::put_le(end, 0x07064b50, 4);
+        zipfmt::put_le(end, sig::ZIP64_LOCATOR, 4);
         zipfmt::put_le(end, 0, 4);
         zipfmt::put_le(end, central_at + size, 8);
         zipfmt::put_le(end, 1, 4);
     }
-    zipfmt::put_le(end, 0x06054b50, 4);
+    zipfmt::put_le(end, sig::END, 4);
     zipfmt::put_le(end, 0, 4);
     zipfmt::put_le(end, std::min(count, COUNT_MARK), 2);
     zipfmt::put_le(end, std::min(count, COUNT_MARK), 2);

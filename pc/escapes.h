@@ -8,17 +8,12 @@ namespace pc::esc {
 
 inline constexpr char CSI[] = "\x1b[";
 
-// Modes, set on entry and around child processes, undone on the way out.
-inline constexpr char ALT_SCREEN_ON[] = "\x1b[?1049h";
-inline constexpr char ALT_SCREEN_OFF[] = "\x1b[?1049l";
-// Kitty's keyboard protocol level 1 and xterm's modifyOtherKeys level 1, and back.
-inline constexpr char KEYBOARD_MODES_ON[] = "\x1b[>1u\x1b[>4;1m";
+// Modes that terminfo does not describe, set on entry and around child processes, undone on the
+// way out (the others are the terminal's own strings, in TerminalCaps).
+// Kitty's keyboard protocol level 1 (and the question whether it took) and xterm's
+// modifyOtherKeys level 1, and back.
+inline constexpr char KEYBOARD_MODES_ON[] = "\x1b[>1u\x1b[?u\x1b[>4;1m";
 inline constexpr char KEYBOARD_MODES_OFF[] = "\x1b[<u\x1b[>4m";
-inline constexpr char AUTOWRAP_OFF[] = "\x1b[?7l";
-inline constexpr char AUTOWRAP_ON[] = "\x1b[?7h";
-inline constexpr char CURSOR_HIDE[] = "\x1b[?25l";
-inline constexpr char CURSOR_SHOW[] = "\x1b[?25h";
-inline constexpr char CURSOR_DEFAULT_SHAPE[] = "\x1b[0 q";
 inline constexpr char COLOURS_RESET[] = "\x1b[0m";
 // A child may end with attributes (bold, reverse, underline) and a line-drawing character set
 // still chosen: cells drawn afterwards set only their colours, so these go back to plain.
@@ -30,12 +25,11 @@ inline constexpr char PLAIN_TEXT[] = "\x1b[0m\x1b(B\x0f";
 inline constexpr char PROGRAM_MODES_OFF[] = "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1005l"
                                             "\x1b[?1006l\x1b[?1015l\x1b[?1004l\x1b[?2004l"
                                             "\x1b[?1l\x1b>\x1b[4l\x1b[?6l\x1b[?5l\x1b[r";
-// The window title is kept on the terminal's title stack and comes back at the end.
-inline constexpr char TITLE_PUSH[] = "\x1b[22;0t";
-inline constexpr char TITLE_POP[] = "\x1b[23;0t";
-
-// Asks where the cursor is: the terminal answers ESC [ row ; col R.
+// Asks where the cursor is: the terminal answers ESC [ row ; col R. Every terminal answers, so it
+// also ends the answers to the questions asked before it.
 inline constexpr char CURSOR_REPORT[] = "\x1b[6n";
+// Asks whether the alternate screen is on: ESC [ ? 1049 ; 1 $ y when it is, 2 when not.
+inline constexpr char ALT_SCREEN_REPORT[] = "\x1b[?1049$p";
 
 // Drawing.
 inline constexpr char CLEAR_SCREEN[] = "\x1b[2J";
@@ -50,10 +44,6 @@ inline std::string to_column(int col) {
 // Select graphic rendition: colour parameters such as "38;5;12;44".
 inline std::string colours(const std::string& params) {
     return CSI + params + "m";
-}
-// 1 blinking block, 3 blinking underline.
-inline std::string cursor_shape(int shape) {
-    return CSI + std::to_string(shape) + " q";
 }
 
 } // namespace pc::esc

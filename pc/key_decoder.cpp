@@ -70,6 +70,15 @@ constexpr Final SS3_LETTERS[] = {
     {'M', ENTER, 0}, {'a', UP, CTRL}, {'b', DOWN, CTRL}, {'c', RIGHT, CTRL}, {'d', LEFT, CTRL},
 };
 
+// st's keys outside keypad-transmit mode where they differ from the xterm forms (its Delete
+// would otherwise read as kitty's F1).
+constexpr Final ST_LETTERS[] = {{'P', DEL, 0}, {'J', CTRL_END, 0}};
+constexpr int ST_INSERT_MODE = 4; // CSI 4 h: Insert
+
+// Bracketed paste: CSI 200 ~ starts the pasted text, CSI 201 ~ ends it.
+constexpr int PASTE_START_NUMBER = 200;
+constexpr char PASTE_END[] = "\x1b[201~";
+
 // The Linux console's F1-F5: ESC [ [ A ... ESC [ [ E.
 constexpr Final LINUX_F_KEYS[] = {
     {'A', F1, 0}, {'B', F2, 0}, {'C', F3, 0}, {'D', F4, 0}, {'E', F5, 0}};
@@ -130,6 +139,9 @@ DecodedKey ignored(std::size_t length) {
 DecodedKey partial() {
     return {DecodedKey::PARTIAL, 0, 0};
 }
+DecodedKey status_of(DecodedKey::Status status, std::size_t length) {
+    return {status, 0, length};
+}
 
 DecodedKey single_byte(unsigned char b) {
     if (const auto* hit = find_in(CONTROL_BYTES, [&](const Byte& e) { return e.byte == char(b); }))
@@ -156,7 +168,7 @@ DecodedKey unicode_key(int number, int mods, std::size_t length) {
 
 struct Sequence {
     std::vector<int> params; // absent parameters are 0
-    bool private_marker = false;
+    char private_marker = 0;
     char final = 0;
     std::size_t length = 0;
 };
@@ -181,7 +193,7 @@ std::optional<Sequence> parse_sequence(std::string_view s) {
         } else if (b == ':') {
             in_sub_param = true; // kitty's alternate keys and event types are not used
         } else if (b >= '<' && b <= '?') {
-            seq.private_marker = true;
+            seq.private_marker = static_cast<char>(b);
         } else if ((b >= 0x40 && b <= 0x7E) || b == '$') {
             seq.final = static_cast<char>(b);
             seq.length = i + 1;
@@ -203,9 +215,20 @@ int modifier_bits(const Sequence& seq, std::size_t index) {
     return m > 1 ? (m - 1) & (SHIFT | ALT | CTRL) : 0;
 }
 
-DecodedKey csi_key(const Sequence& seq) {
-    if (seq.private_marker) return ignored(seq.length); // replies to queries, not keys
+DecodedKey csi_key(const Sequence& seq, bool st_keys) {
     const int number = seq.params[0];
+    // Replies to queries, not keys; the one to kitty's "which flags" tells that Esc is a
+    // sequence of its own.
+    if (seq.private_marker == '?' && seq.final == 'u' && (number & 1))
+        return status_of(DecodedKey::PROTOCOL_CONFIRMED, seq.length);
+    if (seq.private_marker) return ignored(seq.length);
+    if (seq.final == '~' && number == PASTE_START_NUMBER)
+        return status_of(DecodedKey::PASTE_START, seq.length);
+    if (st_keys && seq.params.size() == 1) {
+        if (const auto* letter = lettered(ST_LETTERS, seq.final))
+            return key_of(letter->key, seq.length);
+        if (seq.final == 'h' && number == ST_INSERT_MODE) return key_of(INS, seq.length);
+    }
     if (seq.final == 'u') return unicode_key(number, modifier_bits(seq, 1), seq.length);
     if (seq.final == '~' && number == 27 && seq.params.size() == 3)
         return unicode_key(seq.params[2], modifier_bits(seq, 1), seq.length);
@@ -228,15 +251,18 @@ DecodedKey ss3_key(const Sequence& seq) {
     return key_of(with_modifiers(letter->key, letter->mods | mods), seq.length);
 }
 
-DecodedKey escape_sequence(std::string_view s, bool more) {
+DecodedKey text_character(std::string_view s, bool more, const KeyTable& table);
+
+DecodedKey escape_sequence(std::string_view s, bool more, bool st_keys, const KeyTable& table) {
     const DecodedKey lone_esc = key_of(ESC, 1);
     if (s.size() < 2) return more ? partial() : lone_esc;
     const char intro = s[1];
     if (intro == 0x1B) {
-        // ESC before a whole sequence is Alt (rxvt's Alt-F1); before a lone Esc it is Esc. A
-        // third ESC starts no such pair: the first is Esc, however long the run of them.
-        if (s.size() >= 3 && s[2] == 0x1B) return lone_esc;
-        const DecodedKey rest = escape_sequence(s.substr(1), more);
+        // ESC before a whole sequence is Alt (rxvt's Alt-F1); before anything else it is Esc,
+        // however long the run of them.
+        if (s.size() < 3) return more ? partial() : lone_esc;
+        if (s[2] != '[' && s[2] != 'O') return lone_esc;
+        const DecodedKey rest = escape_sequence(s.substr(1), more, st_keys, table);
         if (rest.status == DecodedKey::PARTIAL) return rest;
         if (rest.status == DecodedKey::KEY && rest.length > 1)
             return key_of(rest.key >= F1 && rest.key <= F10 ? rest.key + ALT_FKEY : rest.key,
@@ -244,16 +270,23 @@ DecodedKey escape_sequence(std::string_view s, bool more) {
         if (rest.status == DecodedKey::IGNORED && rest.length > 1) return ignored(rest.length + 1);
         return lone_esc;
     }
-    if (intro != '[' && intro != 'O') return lone_esc;
+    if (intro != '[' && intro != 'O') {
+        // Alt and a key, as terminals without a keyboard protocol send it.
+        const DecodedKey key = text_character(s.substr(1), more, table);
+        if (key.status == DecodedKey::PARTIAL) return key;
+        return ignored(1 + std::max<std::size_t>(key.length, 1));
+    }
     if (intro == '[' && s.size() >= 3 && s[2] == '[') {
-        if (s.size() < 4) return more ? partial() : lone_esc;
+        if (s.size() < 4) return more ? partial() : ignored(3);
         const auto* f = lettered(LINUX_F_KEYS, s[3]);
         return f ? key_of(f->key, 4) : ignored(4);
     }
+    // A sequence cut short by the wait is more likely a key whose rest comes late than Esc
+    // typed before "[" or "O" (which, read together, are Alt-[ and Alt-O anyway).
     const auto seq = parse_sequence(s);
-    if (!seq) return more ? partial() : lone_esc;
+    if (!seq) return more ? partial() : ignored(s.size());
     if (seq->length == 0) return lone_esc;
-    return intro == '[' ? csi_key(*seq) : ss3_key(*seq);
+    return intro == '[' ? csi_key(*seq, st_keys) : ss3_key(*seq);
 }
 
 // A typed character in UTF-8, as far as code page 437 has it.
@@ -276,13 +309,45 @@ DecodedKey utf8_character(std::string_view s, bool more) {
     return ch ? key_of(*ch, n) : ignored(n);
 }
 
+DecodedKey text_character(std::string_view s, bool more, const KeyTable& table) {
+    const unsigned char b = static_cast<unsigned char>(s[0]);
+    if (b < 0x80) return single_byte(b);
+    if (!table.high_half) return utf8_character(s, more);
+    const auto ch = unicode_to_cp437((*table.high_half)[b - 0x80]);
+    return ch ? key_of(*ch, 1) : ignored(1);
+}
+
+// The terminal's own key strings: the longest that the bytes begin with; partial while the bytes
+// are the beginning of one.
+std::optional<DecodedKey> terminal_key(std::string_view s, bool more, const KeyTable& table) {
+    const std::pair<std::string, int>* best = nullptr;
+    bool begins_one = false;
+    for (const auto& entry : table.sequences) {
+        const std::string& seq = entry.first;
+        if (s.starts_with(seq) && (!best || seq.size() > best->first.size())) best = &entry;
+        begins_one = begins_one || (s.size() < seq.size() && seq.starts_with(s));
+    }
+    if (begins_one && more) return partial();
+    if (best) return key_of(best->second, best->first.size());
+    return std::nullopt;
+}
+
 } // namespace
 
-DecodedKey decode_key(std::string_view bytes, bool more_may_follow) {
+DecodedKey decode_key(std::string_view bytes, bool more_may_follow, const KeyTable& table) {
     const unsigned char b = static_cast<unsigned char>(bytes[0]);
-    if (b == 0x1B) return escape_sequence(bytes, more_may_follow);
-    if (b < 0x80) return single_byte(b);
-    return utf8_character(bytes, more_may_follow);
+    if (b != 0x1B) return text_character(bytes, more_may_follow, table);
+    if (const auto key = terminal_key(bytes, more_may_follow, table)) return *key;
+    return escape_sequence(bytes, more_may_follow, table.st_forms, table);
+}
+
+DecodedKey decode_pasted(std::string_view bytes, bool more_may_follow, const KeyTable& table) {
+    const std::string_view end = PASTE_END;
+    if (bytes.starts_with(end)) return status_of(DecodedKey::PASTE_END, end.size());
+    if (more_may_follow && bytes.size() < end.size() && end.starts_with(bytes)) return partial();
+    const unsigned char b = static_cast<unsigned char>(bytes[0]);
+    if (b < 0x20 || b == 0x7F) return ignored(1);
+    return text_character(bytes, more_may_follow, table);
 }
 
 } // namespace pc

@@ -31,6 +31,12 @@ constexpr Rgb XTERM_ANSI[] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {20
                               {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
                               {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
 
+// Perceived brightness of a colour (ITU-R 601 weights), 0-255000.
+int brightness(int pc_colour) {
+    const Rgb c = VGA_COLOURS[pc_colour & 0x0F];
+    return 299 * c.r + 587 * c.g + 114 * c.b;
+}
+
 int distance(Rgb a, Rgb b) {
     const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
     return dr * dr + dg * dg + db * db;
@@ -82,6 +88,27 @@ std::string sgr_colour(Palette palette, int pc_colour, bool background) {
     }
     const int base = (pc_colour & 8) ? (background ? 100 : 90) : (background ? 40 : 30);
     return std::to_string(base + ansi_colour(pc_colour));
+}
+
+int monochrome_look(int fg, int bg) {
+    constexpr int GREY = 8, WHITE = 7, YELLOW = 6;
+    fg &= 0x0F;
+    bg &= 0x0F;
+    if (fg == bg) return mono::HIDDEN;
+    if (brightness(bg) > brightness(fg)) return mono::REVERSE;
+    int look = 0;
+    const bool bright = (fg & 8) && fg != GREY;
+    if (bright) look |= mono::BRIGHT;
+    if (bright && bg == 0 && (fg & 7) != WHITE && (fg & 7) != YELLOW) look |= mono::UNDERLINE;
+    return look;
+}
+
+std::string sgr_monochrome(int look) {
+    std::string params = "0";
+    if (look & mono::BRIGHT) params += ";1";
+    if (look & mono::UNDERLINE) params += ";4";
+    if (look & mono::REVERSE) params += ";7";
+    return params;
 }
 
 } // namespace pc

@@ -27,4 +27,15 @@ int ansi_colour(int pc_colour);
 // "38;2;r;g;b", "38;5;n" or "3n"/"9n" (background: 48, 4n/10n).
 std::string sgr_colour(Palette palette, int pc_colour, bool background);
 
+// A colour pair as a PC monochrome adapter would have shown it, which every bar, field and
+// highlight stays visible in: reverse where the background is the lighter (bars, fields being
+// edited), bright for a bright foreground, underlined for a key name's bright colour on black
+// (the legends), nothing at all where both colours are one.
+namespace mono {
+constexpr int BRIGHT = 1, UNDERLINE = 2, REVERSE = 4, HIDDEN = 8;
+}
+int monochrome_look(int fg, int bg);
+// "0", then ";1", ";4", ";7" for the bits of a monochrome look.
+std::string sgr_monochrome(int look);
+
 } // namespace pc

@@ -45,6 +45,12 @@ Renderer::Look Renderer::look_of(Cell c, bool blink_on) const {
     Look look{c.ch, static_cast<std::uint8_t>(c.attr & 0x0F),
               static_cast<std::uint8_t>((c.attr >> 4) & (caps_.blink_as_bright ? 0x0F : 0x07))};
     if (blinks(c.attr) && !caps_.blink_as_bright && !blink_on) look.fg = look.bg;
+    if (caps_.monochrome) {
+        const int mono = monochrome_look(look.fg, look.bg);
+        if (mono & mono::HIDDEN) look.ch = ' ';
+        look.fg = static_cast<std::uint8_t>(mono & ~mono::HIDDEN);
+        look.bg = 0;
+    }
     return look;
 }
 
@@ -112,7 +118,8 @@ void Renderer::send_cell(std::string& out, int row, int col, Look look) {
 
 void Renderer::move_to(std::string& out, int row, int col) {
     if (row == row_ && col == col_) return;
-    out += row == row_ && col_ != 0 ? esc::to_column(col) : esc::move_to(row, col);
+    const bool along = row == row_ && col_ != 0 && caps_.column_moves;
+    out += along ? esc::to_column(col) : esc::move_to(row, col);
     row_ = row;
     col_ = col;
 }
@@ -120,8 +127,12 @@ void Renderer::move_to(std::string& out, int row, int col) {
 void Renderer::set_colours(std::string& out, int fg, int bg) {
     if (fg == fg_ && bg == bg_) return;
     std::string params;
-    if (fg != fg_) params = sgr_colour(caps_.palette, fg, false);
-    if (bg != bg_) params += (params.empty() ? "" : ";") + sgr_colour(caps_.palette, bg, true);
+    if (caps_.monochrome) {
+        params = sgr_monochrome(fg);
+    } else {
+        if (fg != fg_) params = sgr_colour(caps_.palette, fg, false);
+        if (bg != bg_) params += (params.empty() ? "" : ";") + sgr_colour(caps_.palette, bg, true);
+    }
     out += esc::colours(params);
     fg_ = fg;
     bg_ = bg;
@@ -132,19 +143,22 @@ void Renderer::place_cursor(std::string& out, const Cursor& cursor) {
     if (visible) {
         move_to(out, cursor.row, cursor.col);
         const int shape = cursor.insert_shape ? 1 : 3; // blinking block, blinking underline
-        if (caps_.cursor_shapes && shape != cursor_shape_) out += esc::cursor_shape(shape);
+        if (caps_.cursor_shapes() && shape != cursor_shape_) {
+            out += cursor.insert_shape ? caps_.block_cursor : caps_.underline_cursor;
+            changed_cursor_shape_ = true;
+        }
         cursor_shape_ = shape;
     }
     if (static_cast<int>(visible) != cursor_visible_)
-        out += visible ? esc::CURSOR_SHOW : esc::CURSOR_HIDE;
+        out += visible ? caps_.cursor_show : caps_.cursor_hide;
     cursor_visible_ = visible;
 }
 
 void Renderer::notice(std::string& out) {
     if (notice_shown_) return;
     out += std::string(esc::COLOURS_RESET) + esc::CLEAR_SCREEN + esc::CURSOR_HOME +
-           esc::CURSOR_HIDE + "needs 80x25, now " + std::to_string(term_cols_) + "x" +
-           std::to_string(term_rows_);
+           caps_.cursor_hide + "needs 80x25, now " + std::to_string(term_cols_) + "x" +
+           std::to_string(term_rows_) + "; Ctrl-C quits";
     notice_shown_ = true;
     repaint();
     forget_terminal_state();

@@ -18,7 +18,8 @@ class Renderer {
     // The terminal's size: every change repaints everything; below 80x25 a notice stands in for
     // the screen until it is large enough.
     void resize(int rows, int cols);
-    // Whether the terminal holds the whole screen (else the notice stands).
+    // Whether the terminal holds the whole screen (else the notice stands, which says that
+    // Ctrl-C quits).
     bool fits() const { return term_rows_ >= ROWS && term_cols_ >= COLS; }
     // The next frame clears the terminal and sends every cell.
     void repaint();
@@ -31,6 +32,8 @@ class Renderer {
     // Whether the screen last sent has blinking cells, so that the caller sends a frame at
     // every change of phase.
     bool shows_blinking() const { return shows_blinking_; }
+    // Whether a frame has set the cursor's shape, which the terminal's reset then undoes.
+    bool changed_cursor_shape() const { return changed_cursor_shape_; }
 
   private:
     // A cell as it appears: character and the colours actually shown.
@@ -63,6 +66,7 @@ class Renderer {
     std::array<Sent, ROWS * COLS> sent_{};
     bool clear_first_ = true;
     bool shows_blinking_ = false;
+    bool changed_cursor_shape_ = false;
     int term_rows_ = ROWS;
     int term_cols_ = COLS;
     bool notice_shown_ = false;

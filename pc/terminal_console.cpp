@@ -45,18 +45,34 @@ bool blink_on(Clock::time_point now) {
     return (since_epoch(now) / BLINK_PHASE) % 2 == 0;
 }
 
+// Why the program cannot draw on this terminal, empty when it can.
+std::string refusal(const TerminalCaps& caps) {
+    if (caps.addressable) return {};
+    if (caps.term.empty()) return "TERM is not set: it must name the terminal";
+    if (!caps.described)
+        return "TERM=" + caps.term +
+               " has no terminfo entry (install ncurses-term, or set TERM to the terminal's name)";
+    return "the terminal TERM=" + caps.term +
+           " cannot move the cursor: run qixer in one that can, such as xterm";
+}
+
+// Ctrl-C: the key that ends the program while the size notice stands.
+constexpr int CTRL_C = 3;
+
 } // namespace
 
 TerminalConsole::TerminalConsole()
     : TerminalConsole(detect_caps([](const char* name) { return std::getenv(name); })) {}
 
 TerminalConsole::TerminalConsole(const TerminalCaps& caps)
-    : caps_(caps), modes_(terminal_modes(caps)), renderer_(caps) {
+    : caps_(caps), modes_(terminal_modes(caps)), renderer_(caps),
+      reader_(caps.esc_wait, caps.keys) {
+    if (const std::string why = refusal(caps); !why.empty()) throw std::runtime_error(why);
     if (!isatty(in_) || !isatty(out_) || tcgetattr(in_, &shell_modes_) != 0)
         throw std::runtime_error("standard input and output must be a terminal");
     raw_modes_ = raw_from(shell_modes_);
     signals_ = std::make_unique<TerminalSignals>(out_, shell_modes_, raw_modes_, modes_.enter,
-                                                 modes_.leave);
+                                                 modes_.leave, modes_.cursor_reset);
     tcsetattr(in_, TCSADRAIN, &raw_modes_);
     write_all(modes_.enter);
     follow_size(true);
@@ -95,6 +111,7 @@ void TerminalConsole::follow_size(bool repaint) {
 
 void TerminalConsole::present() {
     write_all(renderer_.frame(screen(), blink_on(Clock::now())));
+    if (renderer_.changed_cursor_shape()) TerminalSignals::cursor_shape_changed();
 }
 
 void TerminalConsole::beep() {
@@ -104,8 +121,9 @@ void TerminalConsole::beep() {
 void TerminalConsole::hand_over() {
     present();
     const Cursor& c = screen().cursor();
-    // The child writes where the program's cursor stands.
-    write_all(modes_.to_child + esc::move_to(c.row, c.col));
+    // The child writes where the program's cursor stands, with the cursor it had before.
+    const std::string shape = renderer_.changed_cursor_shape() ? modes_.cursor_reset : "";
+    write_all(shape + modes_.to_child + esc::move_to(c.row, c.col));
     tcsetattr(in_, TCSADRAIN, &shell_modes_);
     signals_->set_handed_over(true);
     handed_over_ = true;
@@ -118,16 +136,29 @@ void TerminalConsole::take_back() {
     tcsetattr(in_, TCSADRAIN, &raw_modes_);
     follow_size(false);
     // Asked before the modes are reset, which moves the cursor.
-    const auto output_end = rows_ > ROWS ? cursor_row() : std::nullopt;
+    const Answers answers = ask_terminal(!modes_.alt_screen.empty());
     write_all(modes_.from_child);
-    if (output_end) keep_output_above_prompt(*output_end);
+    // A full-screen child (a viewer) may have left the alternate screen on its way out. The
+    // screen entered anew is blank; where the terminal cannot say, it may still show the
+    // child's output, which is kept.
+    const bool left_alt_screen = answers.alt_screen == std::optional(false);
+    if (!modes_.alt_screen.empty() && answers.alt_screen != std::optional(true))
+        write_all(modes_.alt_screen);
+    if (left_alt_screen) {
+        renderer_.repaint();
+        return;
+    }
+    if (answers.cursor_row && rows_ > ROWS) keep_output_above_prompt(*answers.cursor_row);
     renderer_.forget(screen());
 }
 
-// The terminal's answer to a cursor report; keys typed meanwhile go to the reader.
-std::optional<int> TerminalConsole::cursor_row() {
+// The terminal's answers to the cursor report and, if asked, whether the alternate screen is on
+// (terminals that cannot tell skip that question); keys typed meanwhile go to the reader.
+TerminalConsole::Answers TerminalConsole::ask_terminal(bool alt_screen) {
     constexpr int ANSWER_WAIT_MS = 500;
-    write_all(esc::CURSOR_REPORT);
+    constexpr std::string_view ALT_ANSWER = "\x1b[?1049;";
+    write_all(std::string(alt_screen ? esc::ALT_SCREEN_REPORT : "") + esc::CURSOR_REPORT);
+    Answers answers;
     std::string got;
     const auto deadline = Clock::now() + std::chrono::milliseconds(ANSWER_WAIT_MS);
     for (;;) {
@@ -139,19 +170,29 @@ std::optional<int> TerminalConsole::cursor_row() {
         const ssize_t n = ::read(in_, buf, sizeof buf);
         if (n <= 0) break;
         got.append(buf, static_cast<std::size_t>(n));
+        // ESC [ ? 1049 ; n $ y: 1 or 3 on, 2 or 4 off, 0 not known.
+        if (const auto at = got.find(ALT_ANSWER); at != std::string::npos) {
+            const auto end = got.find("$y", at);
+            if (end == std::string::npos) continue;
+            const std::string value =
+                got.substr(at + ALT_ANSWER.size(), end - at - ALT_ANSWER.size());
+            if (value == "1" || value == "3") answers.alt_screen = true;
+            if (value == "2" || value == "4") answers.alt_screen = false;
+            got.erase(at, end + 2 - at);
+        }
         const auto start = got.find("\x1b[");
         const auto end = got.find('R', start == std::string::npos ? got.size() : start);
         if (start == std::string::npos || end == std::string::npos) continue;
         const std::string answer = got.substr(start + 2, end - start - 2);
         reader_.feed(got.substr(0, start) + got.substr(end + 1), Clock::now());
         const auto semicolon = answer.find(';');
-        if (semicolon == std::string::npos || semicolon == 0 ||
-            answer.find_first_not_of("0123456789;") != std::string::npos)
-            return std::nullopt;
-        return std::stoi(answer.substr(0, std::min<std::size_t>(semicolon, 5)));
+        if (semicolon != std::string::npos && semicolon != 0 &&
+            answer.find_first_not_of("0123456789;") == std::string::npos)
+            answers.cursor_row = std::stoi(answer.substr(0, std::min<std::size_t>(semicolon, 5)));
+        return answers;
     }
     reader_.feed(got, Clock::now());
-    return std::nullopt;
+    return answers;
 }
 
 // On a terminal taller than the screen a program's output may run on below its last row,
@@ -170,6 +211,7 @@ void TerminalConsole::invalidate() {
 void TerminalConsole::handle_events() {
     const TerminalSignals::Events events = signals_->take_events();
     if (!events.resized && !events.resumed) return;
+    notice_escs_ = 0;
     // Even at the size it had before, the terminal may have cut or moved what it showed while
     // it was smaller (several resizes come as one event), or while the program was stopped.
     follow_size(true);
@@ -209,10 +251,14 @@ int TerminalConsole::wait_ms(bool wait) const {
 }
 
 int TerminalConsole::device_key(bool wait) {
-    // Keys typed while the notice stands would act on a screen nobody sees: they are dropped.
+    // Keys typed while the notice stands would act on a screen nobody sees: they are dropped,
+    // but Ctrl-C and Esc twice end the program there, as the notice says.
     auto next_key = [this] {
-        for (int key; (key = reader_.take(Clock::now()));)
+        for (int key; (key = reader_.take(Clock::now()));) {
             if (renderer_.fits()) return with_console_modifiers(key);
+            notice_escs_ = key == key::ESC ? notice_escs_ + 1 : 0;
+            if (key == CTRL_C || notice_escs_ == 2) raise(SIGINT);
+        }
         return 0;
     };
     for (;;) {

@@ -1,6 +1,6 @@
 // The PC screen and keyboard on the terminal of standard input and output, over termios and
-// ANSI sequences: raw mode on the alternate screen, the keyboard modes that tell Ctrl-Enter
-// from Enter, and the terminal restored however the program ends.
+// the terminal's terminfo strings: raw mode on the alternate screen, the keyboard modes that
+// tell Ctrl-Enter from Enter, and the terminal restored however the program ends.
 #pragma once
 
 #include "pc/console.h"
@@ -19,8 +19,8 @@ namespace pc {
 
 class TerminalConsole : public Console {
   public:
-    // Takes over the terminal; throws std::runtime_error when standard input or output is no
-    // terminal.
+    // Takes over the terminal; throws std::runtime_error, with one line saying why, when
+    // standard input or output is no terminal or the terminal cannot move the cursor.
     explicit TerminalConsole(const TerminalCaps& caps);
     // With the capabilities found in the environment.
     TerminalConsole();
@@ -43,7 +43,11 @@ class TerminalConsole : public Console {
     void follow_size(bool repaint);
     void handle_events();
     void read_bytes();
-    std::optional<int> cursor_row();
+    struct Answers {
+        std::optional<int> cursor_row;
+        std::optional<bool> alt_screen;
+    };
+    Answers ask_terminal(bool alt_screen);
     void keep_output_above_prompt(int cursor_row);
     int with_console_modifiers(int key) const;
     int wait_ms(bool wait) const;
@@ -60,6 +64,7 @@ class TerminalConsole : public Console {
     int rows_ = 0;
     int cols_ = 0;
     bool handed_over_ = false;
+    int notice_escs_ = 0; // Esc keys in a row while the size notice stands
 };
 
 } // namespace pc

@@ -7,14 +7,17 @@ namespace pc {
 TerminalModes terminal_modes(const TerminalCaps& caps) {
     const std::string keys_on = caps.keyboard_modes ? esc::KEYBOARD_MODES_ON : "";
     const std::string keys_off = caps.keyboard_modes ? esc::KEYBOARD_MODES_OFF : "";
-    const std::string shape = caps.cursor_shapes ? esc::CURSOR_DEFAULT_SHAPE : "";
+    // What the program itself relies on, in the order the terminal takes it.
+    const std::string own_modes =
+        caps.keypad_on + caps.paste_on + keys_on + caps.autowrap_off + caps.cursor_hide;
     TerminalModes m;
-    m.enter = std::string(esc::TITLE_PUSH) + esc::ALT_SCREEN_ON + keys_on + esc::AUTOWRAP_OFF +
-              esc::CURSOR_HIDE;
-    m.to_child = esc::COLOURS_RESET + keys_off + shape + esc::AUTOWRAP_ON + esc::CURSOR_SHOW;
-    m.from_child = esc::PLAIN_TEXT + std::string(esc::PROGRAM_MODES_OFF) + keys_on +
-                   esc::AUTOWRAP_OFF + esc::CURSOR_HIDE;
-    m.leave = m.to_child + esc::PROGRAM_MODES_OFF + esc::ALT_SCREEN_OFF + esc::TITLE_POP;
+    m.enter = caps.alt_screen_on + own_modes;
+    m.to_child = esc::COLOURS_RESET + keys_off + caps.paste_off + caps.keypad_off +
+                 caps.autowrap_on + caps.cursor_show;
+    m.from_child = esc::PLAIN_TEXT + std::string(esc::PROGRAM_MODES_OFF) + own_modes;
+    m.leave = m.to_child + esc::PROGRAM_MODES_OFF + caps.alt_screen_off;
+    m.alt_screen = caps.alt_screen_on;
+    m.cursor_reset = caps.cursor_reset;
     return m;
 }
 

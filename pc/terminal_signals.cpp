@@ -38,6 +38,7 @@ struct State {
     termios raw_modes{};
     Bytes enter;
     Bytes leave;
+    Bytes cursor_reset;
     int pipe_read = -1;
     int pipe_write = -1;
     struct sigaction previous[NSIG] {};
@@ -46,6 +47,7 @@ struct State {
 State state;
 volatile std::sig_atomic_t active = 0;
 volatile std::sig_atomic_t handed_over = 0;
+volatile std::sig_atomic_t shape_changed = 0;
 volatile pid_t child_pid = 0;
 volatile std::sig_atomic_t child_own_group = 0;
 
@@ -76,6 +78,7 @@ void post(char event) {
 }
 
 void leave_terminal() {
+    if (shape_changed) write_bytes(state.cursor_reset);
     write_bytes(state.leave);
     tcsetattr(state.tty, TCSADRAIN, &state.shell_modes);
 }
@@ -161,7 +164,8 @@ void restore_at_exit() {
 } // namespace
 
 TerminalSignals::TerminalSignals(int tty_fd, const termios& shell_modes, const termios& raw_modes,
-                                 std::string_view enter, std::string_view leave) {
+                                 std::string_view enter, std::string_view leave,
+                                 std::string_view cursor_reset) {
     if (active) throw std::logic_error("the terminal has an owner already");
     int fds[2];
     if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
@@ -170,6 +174,8 @@ TerminalSignals::TerminalSignals(int tty_fd, const termios& shell_modes, const t
     state.raw_modes = raw_modes;
     state.enter.set(enter);
     state.leave.set(leave);
+    state.cursor_reset.set(cursor_reset);
+    shape_changed = 0;
     state.pipe_read = fds[0];
     state.pipe_write = fds[1];
     handed_over = 0;
@@ -226,6 +232,10 @@ void TerminalSignals::give_foreground(int tty, pid_t group) {
 void TerminalSignals::set_child(pid_t pid, bool own_group) {
     child_own_group = own_group ? 1 : 0;
     child_pid = pid;
+}
+
+void TerminalSignals::cursor_shape_changed() {
+    shape_changed = 1;
 }
 
 void TerminalSignals::restore() {

@@ -18,8 +18,10 @@ class TerminalSignals {
         bool resumed = false;
     };
 
+    // cursor_reset goes before leave once cursor_shape_changed() has been called.
     TerminalSignals(int tty_fd, const termios& shell_modes, const termios& raw_modes,
-                    std::string_view enter, std::string_view leave);
+                    std::string_view enter, std::string_view leave,
+                    std::string_view cursor_reset = {});
     ~TerminalSignals();
     TerminalSignals(const TerminalSignals&) = delete;
     TerminalSignals& operator=(const TerminalSignals&) = delete;
@@ -32,6 +34,8 @@ class TerminalSignals {
     void set_handed_over(bool handed_over);
     // Restores the terminal now, as the handlers do (also at exit()).
     static void restore();
+    // The program has set the cursor's shape: leaving resets it.
+    static void cursor_shape_changed();
 
     // A program the terminal is handed to runs as a process group of its own in the
     // terminal's foreground, so that the keyboard's signals are its alone: the terminal to

@@ -24,8 +24,8 @@ TEST(HandOverE2E, ChildOutputStaysUnderThePromptUntilTheScreenIsRestored) {
     EXPECT_EQ(t.row_text(25).substr(0, 27), "Press any key to continue..");
     EXPECT_EQ(t.pane_state("#{mouse_any_flag}#{mouse_sgr_flag}#{keypad_flag}#{keypad_cursor_flag}"
                            "#{insert_flag}#{origin_flag} #{scroll_region_upper}-"
-                           "#{scroll_region_lower}"),
-              "000000 0-24");
+                           "#{scroll_region_lower} #{alternate_on}"),
+              "001100 0-24 1"); // the keypad in the program's own transmit mode
     t.keys({"x"});
     ASSERT_TRUE(t.wait_for("MENU SCREEN")) << t.screen_text();
     EXPECT_EQ(t.screen_text().find("CHILD OUTPUT"), std::string::npos) << t.screen_text();

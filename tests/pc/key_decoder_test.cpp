@@ -1,6 +1,7 @@
 #include "pc/key_decoder.h"
 
 #include "pc/key_codes.h"
+#include "pc/terminal_caps.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST(KeyDecoder, ModifiedFunctionKeysOneToTen) {
 
 // Bytes that are no key of the system are passed over whole, so the next key is read cleanly.
 TEST(KeyDecoder, ForeignSequencesAreSkippedWhole) {
-    const char* rows[] = {"\x1b[?1u", "\x1b[99;3u", "\x1b[200~", "\x1b[1;5E", "\x1b[[Z",
+    const char* rows[] = {"\x1b[?0u", "\x1b[99;3u", "\x1b[201~", "\x1b[1;5E", "\x1b[[Z",
                           "\xe2\x82\xac", "\xff", "\x00",
                           // numbers past any key's: 2^32 + 3 and 2^32 + 97 name no Del, no "a"
                           "\x1b[4294967299~", "\x1b[4294967393u", "\x1b[222222222220:z"};
@@ -223,14 +224,17 @@ TEST(KeyDecoder, LoneEscAndIncompleteSequences) {
         DecodedKey timed_out;
     } rows[] = {
         {"\x1b", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
-        {"\x1b[", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
-        {"\x1b[1;5", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
         {"\x1b\x1b", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
-        {"\x1b[[", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::KEY, ESC, 1}},
         {"\xc3", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 1}},
-        // Esc then a typed key: the Esc is a key of its own, the letter follows
-        {"\x1bx", {DecodedKey::KEY, ESC, 1}, {DecodedKey::KEY, ESC, 1}},
-        {"\x1b\r", {DecodedKey::KEY, ESC, 1}, {DecodedKey::KEY, ESC, 1}},
+        // a sequence cut short by the wait is a late key's beginning, never Esc
+        {"\x1b[", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 2}},
+        {"\x1bO", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 2}},
+        {"\x1b[1;5", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 5}},
+        {"\x1b[[", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 3}},
+        // Esc and a key read together: that key with Alt, which no screen uses
+        {"\x1bx", {DecodedKey::IGNORED, 0, 2}, {DecodedKey::IGNORED, 0, 2}},
+        {"\x1b\r", {DecodedKey::IGNORED, 0, 2}, {DecodedKey::IGNORED, 0, 2}},
+        {"\x1b\xc3", {DecodedKey::PARTIAL, 0, 0}, {DecodedKey::IGNORED, 0, 2}},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(pc::decode_key(r.bytes, true), r.waiting) << testing::PrintToString(r.bytes);
@@ -248,7 +252,7 @@ TEST(KeyDecoder, ARunOfEscBytesIsEscKeysOneByOne) {
 }
 
 TEST(KeyDecoder, KeysFollowingEachOtherInOneRead) {
-    std::string bytes = "\x1b[A\x1b\x1b\xc3\xa9q\x1b[13;5u";
+    std::string bytes = "\x1b[A\x1b\x1b\x1b[B\xc3\xa9q\x1b[13;5u";
     std::vector<int> keys;
     while (!bytes.empty()) {
         const DecodedKey d = pc::decode_key(bytes, false);
@@ -256,7 +260,82 @@ TEST(KeyDecoder, KeysFollowingEachOtherInOneRead) {
         if (d.status == DecodedKey::KEY) keys.push_back(d.key);
         bytes.erase(0, d.length);
     }
-    EXPECT_EQ(keys, (std::vector<int>{UP, ESC, ESC, 0x82, 'q', CTRL_ENTER}));
+    EXPECT_EQ(keys, (std::vector<int>{UP, ESC, DOWN, 0x82, 'q', CTRL_ENTER}));
+}
+
+// Alt and a letter arrive as Esc and the letter in rxvt, VTE and st: Alt-C on the main menu
+// must not be Esc (which ends the program), nor C.
+TEST(KeyDecoder, AltWithAKeyIsOneKeyNeverEsc) {
+    for (const char* bytes : {"\x1b"
+                              "c",
+                              "\x1b"
+                              "C",
+                              "\x1b"
+                              "d",
+                              "\x1b"
+                              "1",
+                              "\x1bx", "\x1b\xc3\xa9", "\x1b\x7f"}) {
+        for (const bool more : {true, false}) {
+            const DecodedKey d = pc::decode_key(bytes, more);
+            EXPECT_EQ(d.status, DecodedKey::IGNORED) << testing::PrintToString(bytes);
+            EXPECT_EQ(d.length, std::string(bytes).size()) << testing::PrintToString(bytes);
+        }
+    }
+    // Esc pressed twice is still two Escs, and Esc before a whole sequence its Alt form
+    EXPECT_EQ(pc::decode_key("\x1b\x1b"
+                             "c",
+                             true),
+              (DecodedKey{DecodedKey::KEY, ESC, 1}));
+    EXPECT_EQ(pc::decode_key("\x1b\x1b[D", true), (DecodedKey{DecodedKey::KEY, LEFT, 4}));
+}
+
+// The terminal's own key strings (terminfo) come first where terminals differ; st, outside
+// keypad-transmit mode, sends CSI P for Delete, which is kitty's F1 elsewhere.
+TEST(KeyDecoder, TheTerminalsOwnKeysComeFirst) {
+    pc::KeyTable own;
+    own.sequences = {{"\x1b[8~", CTRL_END}, {"\x1b[8~~", F9}, {"\x1b\t", SHIFT_TAB}};
+    EXPECT_EQ(pc::decode_key("\x1b[8~", false, own), (DecodedKey{DecodedKey::KEY, CTRL_END, 4}));
+    EXPECT_EQ(pc::decode_key("\x1b[8~~", true, own), (DecodedKey{DecodedKey::KEY, F9, 5}));
+    EXPECT_EQ(pc::decode_key("\x1b[8~", true, own).status, DecodedKey::PARTIAL);
+    EXPECT_EQ(pc::decode_key("\x1b\t", true, own), (DecodedKey{DecodedKey::KEY, SHIFT_TAB, 2}));
+    EXPECT_EQ(pc::decode_key("\x1b[A", true, own).key, UP);
+
+    pc::KeyTable st;
+    st.st_forms = true;
+    const Row st_rows[] = {{"\x1b[P", DEL},        {"\x1b[4h", INS}, {"\x1b[J", CTRL_END},
+                           {"\x1b[1;5P", CTRL_F1}, {"\x1b[3~", DEL}, {"\x1b[2~", INS}};
+    for (const Row& r : st_rows)
+        EXPECT_EQ(pc::decode_key(r.bytes, true, st).key, r.key) << testing::PrintToString(r.bytes);
+    EXPECT_EQ(pc::decode_key("\x1b[P", true).key, F1);
+}
+
+// In an 8-bit locale typed text is in the locale's character set, not UTF-8.
+TEST(KeyDecoder, TypedTextInTheLocalesCharacterSet) {
+    pc::KeyTable latin1;
+    latin1.high_half = pc::eight_bit_charset("ISO-8859-1");
+    ASSERT_TRUE(latin1.high_half);
+    EXPECT_EQ(pc::decode_key("\xe9", true, latin1), (DecodedKey{DecodedKey::KEY, 0x82, 1}));
+    EXPECT_EQ(pc::decode_key("\xc7x", true, latin1), (DecodedKey{DecodedKey::KEY, 0x80, 1}));
+    EXPECT_EQ(pc::decode_key("\xa4", true, latin1).status, DecodedKey::IGNORED); // no such glyph
+    pc::KeyTable koi8;
+    koi8.high_half = pc::eight_bit_charset("KOI8-R");
+    ASSERT_TRUE(koi8.high_half);
+    EXPECT_EQ(pc::decode_key("\x80", true, koi8).key, 0xC4); // KOI8's first box line
+    EXPECT_FALSE(pc::eight_bit_charset("UTF-8"));
+    EXPECT_FALSE(pc::eight_bit_charset("ANSI_X3.4-1968"));
+    EXPECT_EQ(pc::decode_key("\xc3\xa9", true), (DecodedKey{DecodedKey::KEY, 0x82, 2}));
+}
+
+// The replies and markers the reader acts on.
+TEST(KeyDecoder, PasteMarkersAndTheProtocolsReply) {
+    EXPECT_EQ(pc::decode_key("\x1b[200~x", true), (DecodedKey{DecodedKey::PASTE_START, 0, 6}));
+    EXPECT_EQ(pc::decode_key("\x1b[?1u", true), (DecodedKey{DecodedKey::PROTOCOL_CONFIRMED, 0, 5}));
+    EXPECT_EQ(pc::decode_pasted("\x1b[201~", true), (DecodedKey{DecodedKey::PASTE_END, 0, 6}));
+    EXPECT_EQ(pc::decode_pasted("\x1b[20", true).status, DecodedKey::PARTIAL);
+    for (const char* control : {"\r", "\n", "\t", "\x1b[A", "\x7f", "\x03"})
+        EXPECT_EQ(pc::decode_pasted(control, false), (DecodedKey{DecodedKey::IGNORED, 0, 1}))
+            << testing::PrintToString(control);
+    EXPECT_EQ(pc::decode_pasted("a\r", true), (DecodedKey{DecodedKey::KEY, 'a', 1}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -17,8 +19,8 @@ TEST(KeyReader, LoneEscArrivesAfterTheShortWait) {
     EXPECT_EQ(r.take(t0), 0);
     EXPECT_EQ(r.take(t0 + 10ms), 0);
     ASSERT_TRUE(r.deadline());
-    EXPECT_EQ(*r.deadline(), t0 + KeyReader::ESC_WAIT);
-    EXPECT_EQ(r.take(t0 + KeyReader::ESC_WAIT), ESC);
+    EXPECT_EQ(*r.deadline(), t0 + r.esc_wait());
+    EXPECT_EQ(r.take(t0 + r.esc_wait()), ESC);
     EXPECT_FALSE(r.deadline());
 }
 
@@ -37,8 +39,8 @@ TEST(KeyReader, EscPressedTwiceGivesTwoEscs) {
     const auto t0 = KeyReader::Clock::time_point{} + 1s;
     r.feed("\x1b\x1b", t0);
     EXPECT_EQ(r.take(t0), 0);
-    EXPECT_EQ(r.take(t0 + 30ms), ESC);
-    EXPECT_EQ(r.take(t0 + 30ms), ESC);
+    EXPECT_EQ(r.take(t0 + r.esc_wait()), ESC);
+    EXPECT_EQ(r.take(t0 + r.esc_wait()), ESC);
 }
 
 TEST(KeyReader, ForeignBytesArePassedOver) {
@@ -48,6 +50,61 @@ TEST(KeyReader, ForeignBytesArePassedOver) {
            "a",
            t0);
     EXPECT_EQ(r.take(t0), 'a');
+}
+
+// Over a slow link an arrow's bytes may come 60 ms apart: the default wait holds them together,
+// and ESCDELAY sets it, as for curses programs.
+TEST(KeyReader, TheEscWaitHoldsASlowLinksArrowTogether) {
+    const auto t0 = KeyReader::Clock::time_point{} + 1s;
+    KeyReader slow_link;
+    EXPECT_EQ(slow_link.esc_wait(), 100ms);
+    slow_link.feed("\x1b", t0);
+    EXPECT_EQ(slow_link.take(t0 + 60ms), 0);
+    slow_link.feed("[A", t0 + 60ms);
+    EXPECT_EQ(slow_link.take(t0 + 60ms), UP);
+
+    KeyReader quick(10ms);
+    quick.feed("\x1b", t0);
+    EXPECT_EQ(quick.take(t0 + 10ms), ESC);
+}
+
+// Once the terminal says that kitty's protocol is on, Esc comes as a sequence of its own: a lone
+// ESC byte is the start of a key whose rest is late, and waits longer.
+TEST(KeyReader, AConfirmedKeyboardProtocolMakesEscUnambiguous) {
+    const auto t0 = KeyReader::Clock::time_point{} + 1s;
+    KeyReader r;
+    r.feed("\x1b[?1u", t0);
+    EXPECT_EQ(r.take(t0), 0);
+    EXPECT_TRUE(r.protocol_confirmed());
+    r.feed("\x1b", t0 + 1ms);
+    EXPECT_EQ(r.take(t0 + 500ms), 0);
+    r.feed("[27u\x1b[B", t0 + 500ms);
+    EXPECT_EQ(r.take(t0 + 500ms), ESC);
+    EXPECT_EQ(r.take(t0 + 500ms), DOWN);
+
+    KeyReader off;
+    off.feed("\x1b[?0u", t0);
+    EXPECT_EQ(off.take(t0), 0);
+    EXPECT_FALSE(off.protocol_confirmed());
+}
+
+// Pasted text is typed as characters, across reads, with its line breaks and control bytes
+// left out: pasting never presses Enter. Keys after the paste are keys again.
+TEST(KeyReader, BracketedPasteIsTextWithoutLineBreaks) {
+    const auto t0 = KeyReader::Clock::time_point{} + 1s;
+    KeyReader r;
+    r.feed("\x1b[200~/tmp/a b\r\n\tc\x1b", t0);
+    r.feed("[A\x7f\xc3\xa9\x1b[20", t0 + 1ms);
+    r.feed("1~\r", t0 + 2ms);
+    std::string typed;
+    for (int key; (key = r.take(t0 + 2ms));) typed += key < 256 ? static_cast<char>(key) : '#';
+    EXPECT_EQ(typed, "/tmp/a bc[A\x82#");
+    // a paste whose end was lost does not swallow the keys typed after it
+    KeyReader lost;
+    lost.feed("\x1b[200~x", t0);
+    EXPECT_EQ(lost.take(t0), 'x');
+    lost.feed("\r", t0 + 2s);
+    EXPECT_EQ(lost.take(t0 + 2s), ENTER);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "pc/renderer.h"
 
+#include "tests/pc/sgr_screen.h"
+
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 namespace {
@@ -138,7 +141,8 @@ TEST(Renderer, SmallTerminalShowsANoticeUntilLargeEnough) {
     pc::TextScreen screen;
     pc::Renderer r(caps());
     r.resize(24, 80);
-    EXPECT_EQ(r.frame(screen, true), "\x1b[0m\x1b[2J\x1b[H\x1b[?25lneeds 80x25, now 80x24");
+    EXPECT_EQ(r.frame(screen, true),
+              "\x1b[0m\x1b[2J\x1b[H\x1b[?25lneeds 80x25, now 80x24; Ctrl-C quits");
     EXPECT_EQ(r.frame(screen, true), "");
     r.resize(20, 60);
     EXPECT_NE(r.frame(screen, true).find("needs 80x25, now 60x20"), std::string::npos);
@@ -192,6 +196,66 @@ TEST(Renderer, BytesForRepaintAndOneLineChange) {
         EXPECT_LT(bar, 200u);
         EXPECT_LT(line, 80u);
     }
+}
+
+// NO_COLOR: the attributes of a PC monochrome adapter and no colour at all, with every bar,
+// field, legend key and window told apart from what lies around it.
+TEST(Renderer, MonochromeShowsEveryBarAndFieldWithoutColours) {
+    pc::TerminalCaps mono = caps();
+    mono.monochrome = true;
+    pc::TextScreen screen;
+    draw_menu_screen(screen);
+    screen.write(20, 30, "field", 0x30); // a field being edited in a 0x3F dialog
+    screen.write(20, 35, "dialog", 0x3F);
+    screen.write(21, 30, "press", 0x35);
+    screen.write(24, 1, "F1", 0x0D); // a legend's key name and its meaning
+    screen.write(24, 4, "Help", 0x0F);
+    screen.write(24, 9, "text", 0x07);
+    screen.write(24, 14, "\xB2", 0x00); // a shadow cell
+    screen.write(25, 1, "Error", 0x4F);
+    pc::Renderer r(mono);
+    const std::string out = r.frame(screen, true);
+    pctest::SgrScreen term;
+    term.feed(out);
+    const struct {
+        int row, col;
+        const char* text;
+        const char* sgr;
+    } cells[] = {
+        {8, 23, "C", "0;7"},  // the menu bar: reverse
+        {9, 23, "D", "0;1"},  // items in the white-on-blue window: bright
+        {20, 30, "f", "0;7"}, // the edited field: reverse, in a bright dialog
+        {20, 35, "d", "0;1"},  {21, 30, "p", "0;7"},
+        {24, 1, "F", "0;1;4"}, // legend key: bright, underlined
+        {24, 4, "H", "0;1"},   {24, 9, "t", "0"},
+        {24, 14, " ", "0"},                           // black on black shows nothing
+        {25, 1, "E", "0;1"},   {1, 1, "\u2592", "0"}, // the shaded background, blue on black: plain
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(term.at(c.row, c.col).text, c.text) << c.row << "," << c.col;
+        EXPECT_EQ(term.at(c.row, c.col).sgr, c.sgr) << c.row << "," << c.col;
+    }
+    // every SGR sent sets attributes only
+    const std::regex sgr("\x1b\\[([0-9;]*)m");
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), sgr); it != std::sregex_iterator();
+         ++it)
+        EXPECT_TRUE(std::regex_match((*it)[1].str(), std::regex("0(;[147])*"))) << (*it)[1];
+}
+
+// The cursor's shape is the terminal's own (terminfo Ss and Se): a terminal without both keeps
+// the user's shape untouched, and the renderer tells when it has changed it.
+TEST(Renderer, CursorShapeOnlyWhereTheTerminalCanResetIt) {
+    pc::TextScreen screen;
+    screen.cursor() = {10, 5, true, false};
+    pc::TerminalCaps plain = caps();
+    plain.block_cursor = plain.underline_cursor = plain.cursor_reset = "";
+    pc::Renderer without(plain);
+    EXPECT_EQ(without.frame(screen, true).find(" q"), std::string::npos);
+    EXPECT_FALSE(without.changed_cursor_shape());
+    pc::Renderer with(caps());
+    EXPECT_FALSE(with.changed_cursor_shape());
+    EXPECT_NE(with.frame(screen, true).find("\x1b[3 q"), std::string::npos);
+    EXPECT_TRUE(with.changed_cursor_shape());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "pc/terminal_caps.h"
 
+#include "pc/key_codes.h"
+#include "pc/terminal_modes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,7 +25,7 @@ TEST(TerminalCaps, PaletteFromTheEnvironment) {
         {{{"TERM", "xterm-256color"}, {"COLORTERM", "truecolor"}}, pc::Palette::TRUECOLOR},
         {{{"TERM", "xterm"}, {"COLORTERM", "24bit"}}, pc::Palette::TRUECOLOR},
         {{{"TERM", "tmux-256color"}}, pc::Palette::NEAREST_256},
-        {{{"TERM", "xterm-kitty"}}, pc::Palette::NEAREST_256},
+        {{{"TERM", "st-256color"}}, pc::Palette::NEAREST_256},
         {{{"TERM", "xterm"}}, pc::Palette::ANSI_16},
         {{{"TERM", "linux"}}, pc::Palette::ANSI_16},
         {{{"TERM", "xterm"}, {"QIX_PALETTE", "truecolor"}}, pc::Palette::TRUECOLOR},
@@ -46,6 +49,84 @@ TEST(TerminalCaps, LinuxConsoleAndBlinkSetting) {
     EXPECT_TRUE(caps_with({{"TERM", "xterm"}}).keyboard_modes);
     EXPECT_FALSE(caps_with({}).blink_as_bright);
     EXPECT_TRUE(caps_with({{"QIX_BLINK", "bright"}}).blink_as_bright);
+}
+
+bool has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+
+// Each terminal gets what its terminfo entry says it has, and nothing else: the alternate
+// screen, keypad transmit, bracketed paste, the xterm keyboard modes, cursor shapes.
+TEST(TerminalCaps, EachTerminalGetsWhatItsEntrySays) {
+    const struct {
+        const char* term;
+        bool addressable, alt_screen, keypad, paste, keyboard_modes, shapes, monochrome;
+    } rows[] = {
+        {"dumb", false, false, false, false, false, false, true},
+        {"vt100", true, false, true, false, false, false, true},
+        {"linux", true, false, false, false, false, false, false},
+        {"xterm-256color", true, true, true, true, true, true, false},
+        {"tmux-256color", true, true, true, true, true, true, false},
+        {"st-256color", true, true, true, true, true, true, false},
+        {"rxvt-unicode-256color", true, true, true, false, false, false, false},
+        {"no-such-terminal", false, false, false, false, false, false, true},
+    };
+    for (const auto& r : rows) {
+        const pc::TerminalCaps c = caps_with({{"TERM", r.term}, {"LANG", "C.UTF-8"}});
+        EXPECT_EQ(c.addressable, r.addressable) << r.term;
+        EXPECT_EQ(!c.alt_screen_on.empty(), r.alt_screen) << r.term;
+        EXPECT_EQ(!c.keypad_on.empty(), r.keypad) << r.term;
+        EXPECT_EQ(!c.paste_on.empty(), r.paste) << r.term;
+        EXPECT_EQ(c.keyboard_modes, r.keyboard_modes) << r.term;
+        EXPECT_EQ(c.cursor_shapes(), r.shapes) << r.term;
+        EXPECT_EQ(c.monochrome, r.monochrome) << r.term;
+        const pc::TerminalModes m = pc::terminal_modes(c);
+        EXPECT_EQ(has(m.enter, "\x1b[?1049h"), r.alt_screen) << r.term;
+        EXPECT_EQ(has(m.enter, "\x1b[>1u"), r.keyboard_modes) << r.term;
+        EXPECT_EQ(has(m.enter, "\x1b[>4;1m"), r.keyboard_modes) << r.term;
+        EXPECT_EQ(has(m.enter, "\x1b[?2004h"), r.paste) << r.term;
+        if (r.keypad) EXPECT_TRUE(has(m.leave, c.keypad_off.c_str())) << r.term;
+    }
+    EXPECT_FALSE(caps_with({{"TERM", "no-such-terminal"}}).described);
+    EXPECT_TRUE(caps_with({{"TERM", "dumb"}}).described);
+    // xterm keeps the window title on its stack through its own alternate-screen strings
+    const pc::TerminalModes xterm = pc::terminal_modes(caps_with({{"TERM", "xterm-256color"}}));
+    EXPECT_TRUE(has(xterm.enter, "\x1b[22;0;0t"));
+    EXPECT_TRUE(has(xterm.leave, "\x1b[23;0;0t"));
+    EXPECT_EQ(caps_with({{"TERM", "xterm-256color"}}).cursor_reset, "\x1b[2 q");
+    // vt100 moves along a row only by the full address
+    EXPECT_FALSE(caps_with({{"TERM", "vt100"}}).column_moves);
+}
+
+// The keys are decoded as the terminal's key capabilities say: rxvt's Home and End, st's forms.
+TEST(TerminalCaps, KeysFromTheTerminalsEntry) {
+    const pc::TerminalCaps rxvt = caps_with({{"TERM", "rxvt-unicode-256color"}});
+    EXPECT_EQ(pc::decode_key("\x1b[7~", false, rxvt.keys).key, pc::key::HOME);
+    EXPECT_EQ(pc::decode_key("\x1b[8^", false, rxvt.keys).key, pc::key::CTRL_END);
+    const pc::TerminalCaps st = caps_with({{"TERM", "st-256color"}});
+    EXPECT_TRUE(st.keys.st_forms);
+    EXPECT_EQ(pc::decode_key("\x1b[P", false, st.keys).key, pc::key::DEL);
+    EXPECT_EQ(pc::decode_key("\x1b[3~", false, st.keys).key, pc::key::DEL);
+    const pc::TerminalCaps linux_caps = caps_with({{"TERM", "linux"}});
+    EXPECT_EQ(pc::decode_key("\x1b\t", false, linux_caps.keys).key, pc::key::SHIFT_TAB);
+    EXPECT_FALSE(caps_with({{"TERM", "xterm-256color"}}).keys.st_forms);
+}
+
+TEST(TerminalCaps, NoColorEscDelayAndTheLocalesCharacterSet) {
+    EXPECT_TRUE(caps_with({{"TERM", "xterm-256color"}, {"NO_COLOR", "1"}}).monochrome);
+    EXPECT_FALSE(caps_with({{"TERM", "xterm-256color"}, {"NO_COLOR", ""}}).monochrome);
+    EXPECT_FALSE(caps_with({{"TERM", "vt100"}, {"QIX_PALETTE", "16"}}).monochrome);
+    using std::chrono::milliseconds;
+    EXPECT_EQ(caps_with({{"TERM", "xterm"}}).esc_wait, milliseconds(100));
+    EXPECT_EQ(caps_with({{"TERM", "xterm"}, {"ESCDELAY", "300"}}).esc_wait, milliseconds(300));
+    EXPECT_EQ(caps_with({{"TERM", "xterm"}, {"ESCDELAY", "0"}}).esc_wait, milliseconds(0));
+    EXPECT_EQ(caps_with({{"TERM", "xterm"}, {"ESCDELAY", "soon"}}).esc_wait, milliseconds(100));
+    // typed text: UTF-8 unless the locale names an 8-bit character set
+    EXPECT_FALSE(caps_with({{"LANG", "C"}}).keys.high_half);
+    EXPECT_FALSE(caps_with({{"LANG", "C.UTF-8"}}).keys.high_half);
+    const pc::TerminalCaps latin1 = caps_with({{"LC_ALL", "fr_FR.ISO-8859-1"}});
+    ASSERT_TRUE(latin1.keys.high_half);
+    EXPECT_EQ((*latin1.keys.high_half)[0xE9 - 0x80], U'\u00E9');
 }
 
 } // namespace

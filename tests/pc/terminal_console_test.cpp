@@ -139,10 +139,11 @@ TEST(TerminalConsole, KeysModesAndHandOverOnARealTerminal) {
     ASSERT_NE(prompt, std::string::npos);
     ASSERT_NE(left, std::string::npos);
     EXPECT_TRUE(entered < hello && hello < to_child && prompt < left);
-    // after the child only the prompt is sent: the child's output around it stays
+    // after the child only the prompt is sent: the child's output around it stays; a terminal
+    // that cannot say whether the child left the alternate screen is sent into it again
     const std::string after_child = out.substr(from_child, left - from_child);
-    EXPECT_EQ(after_child,
-              modes.from_child + "\x1b[25;1H\x1b[38;2;170;170;170;48;2;0;0;0mPROMPT\x1b[?25l");
+    EXPECT_EQ(after_child, modes.from_child + modes.alt_screen +
+                               "\x1b[25;1H\x1b[38;2;170;170;170;48;2;0;0;0mPROMPT\x1b[?25l");
 }
 
 } // namespace

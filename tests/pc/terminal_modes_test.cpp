@@ -48,8 +48,6 @@ TEST(TerminalModes, ModesAProgramMaySetAreUndoneComingBackAndLeaving) {
         EXPECT_TRUE(has(m.from_child, off)) << testing::PrintToString(off);
         EXPECT_TRUE(has(m.leave, off)) << testing::PrintToString(off);
     }
-    EXPECT_TRUE(m.enter.starts_with("\x1b[22;0t")); // the title is kept and given back
-    EXPECT_TRUE(m.leave.ends_with("\x1b[23;0t"));
 }
 
 TEST(TerminalModes, LinuxConsoleGetsNoKeyboardModes) {

@@ -1,0 +1,54 @@
+// The terminal as the program leaves it, read from tmux's own state: back on the alternate
+// screen with the program's modes after a viewer left it, and the shell's screen at the end;
+// the size notice ends the program on Ctrl-C or Esc twice, as it says.
+#include "tests/testkit/tmux_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using testkit::TmuxScreen;
+
+const std::string MODES = "#{alternate_on} #{keypad_flag}#{keypad_cursor_flag}";
+
+TEST(TerminalE2E, AfterAViewerLeftTheAlternateScreenTheProgramIsBackOnIt) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxScreen t({QIX_BINARY_DIR "/tests/fixtures/hand_over_demo", "viewer"});
+    ASSERT_TRUE(t.wait_for("type a line:")) << t.screen_text();
+    t.type("v");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Press any key to continue..")) << t.screen_text();
+    EXPECT_EQ(t.pane_state(MODES), "1 11");
+    t.keys({"x"});
+    ASSERT_TRUE(t.wait_for("MENU SCREEN")) << t.screen_text();
+    t.keys({"x"});
+    EXPECT_EQ(t.wait_exit(), 0);
+    // the shell's screen, without the program's last one
+    EXPECT_EQ(t.pane_state(MODES), "0 00");
+    EXPECT_FALSE(t.shows("MENU SCREEN")) << t.screen_text();
+    EXPECT_FALSE(t.shows("Press any key")) << t.screen_text();
+}
+
+TEST(TerminalE2E, TheSizeNoticeEndsTheProgramOnCtrlCOrEscTwice) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    for (const auto& keys : {std::vector<std::string_view>{"C-c"},
+                             std::vector<std::string_view>{"Escape", "Escape"}}) {
+        TmuxScreen::Options small;
+        small.rows = 20;
+        small.cols = 70;
+        TmuxScreen t({QIX_BINARY_DIR "/qixer", "--keys"}, small);
+        ASSERT_TRUE(t.wait_for("needs 80x25, now 70x20; Ctrl-C quits")) << t.screen_text();
+        t.type("x\r"); // dropped
+        for (std::string_view k : keys) t.keys({k});
+        ASSERT_TRUE(t.wait_exit()) << t.screen_text();
+        EXPECT_EQ(t.pane_state("#{pane_dead_signal}"), "2");
+        EXPECT_EQ(t.pane_state(MODES), "0 00");
+        EXPECT_FALSE(t.shows("needs 80x25")) << t.screen_text();
+    }
+}
+
+} // namespace

@@ -3,8 +3,8 @@
 set -euo pipefail
 needed=(cmake g++ make scdoc libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales
   clang libclang-rt-dev lhasa nomarch libarchive-dev liblhasa-dev libarchive-tools)
-# The terminfo reader, and the entries of the terminals the tests check.
-needed+=(libncurses-dev ncurses-term)
+# dpkg-shlibdeps, which names the library packages of the Debian package (cpack -G DEB).
+needed+=(dpkg-dev)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,88 +1,20 @@
 #include "tests/testkit/tmux_screen.h"
 
+#include "tests/testkit/program_run.h"
+
 #include "pc/code_page.h"
 #include "pc/palette.h"
 
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace testkit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto COMMAND_TIMEOUT = 10s;
 constexpr auto POLL_INTERVAL = 20ms;
-
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-// Appends what can be read; false at the end of the input.
-bool read_some(int fd, std::string& out) {
-    std::array<char, 4096> buf;
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    if (n <= 0) return false;
-    out.append(buf.data(), static_cast<std::size_t>(n));
-    return true;
-}
-
-// Runs a program (no shell) and collects its standard output; killed when it takes too long.
-Result run(const std::vector<std::string>& argv) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int err = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    Result result;
-    if (err != 0) {
-        close(fds[0]);
-        return result;
-    }
-    // The tmux server may keep the pipe open after the client ends: the client's end decides.
-    const auto deadline = Clock::now() + COMMAND_TIMEOUT;
-    bool eof = false;
-    bool ended = false;
-    while (!ended) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (!eof && poll(&p, 1, 20) > 0) eof = !read_some(fds[0], result.out);
-        if (eof) std::this_thread::sleep_for(5ms);
-        ended = waitpid(pid, &result.status, WNOHANG) == pid;
-        if (!ended && Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &result.status, 0);
-            ended = true;
-        }
-    }
-    for (pollfd p{fds[0], POLLIN, 0}; !eof && poll(&p, 1, 0) > 0;)
-        eof = !read_some(fds[0], result.out);
-    close(fds[0]);
-    return result;
-}
-
-bool exited_zero(const Result& r) {
-    return r.status >= 0 && WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
-}
 
 // PC colour of a screen colour given as RGB: the nearest of the sixteen.
 int pc_colour_of(pc::Rgb rgb) {
@@ -194,7 +126,7 @@ std::vector<std::vector<ScreenCell>> parse_capture(std::string_view capture, int
 }
 
 bool TmuxScreen::available() {
-    return exited_zero(run({"tmux", "-V"}));
+    return run_program({"tmux", "-V"}).exited_zero();
 }
 
 TmuxScreen::TmuxScreen(const std::vector<std::string>& command) : TmuxScreen(command, Options{}) {}
@@ -229,8 +161,8 @@ TmuxScreen::~TmuxScreen() {
 std::string TmuxScreen::tmux(const std::vector<std::string>& args, bool check) {
     std::vector<std::string> argv = {"tmux", "-u", "-S", socket_};
     argv.insert(argv.end(), args.begin(), args.end());
-    const Result r = run(argv);
-    if (check && !exited_zero(r)) {
+    const ProgramRun r = run_program(argv);
+    if (check && !r.exited_zero()) {
         std::string line;
         for (const auto& a : argv) line += a + " ";
         throw std::runtime_error("tmux failed: " + line);

@@ -18,12 +18,16 @@ namespace {
 enum class Verb { Erase, Print };
 
 struct VerbTexts {
-    std::string_view one, marked, status;
+    std::string_view one, status;
 };
-constexpr VerbTexts ERASE{"       Press 'Y' to erase...", "  Press 'Y' to erase marked files",
-                          "Erasing... "};
-constexpr VerbTexts PRINT{"       Press 'Y' to print...", "  Press 'Y' to print marked files",
-                          "Printing..."};
+constexpr VerbTexts ERASE{"       Press 'Y' to erase...", "Erasing... "};
+constexpr VerbTexts PRINT{"       Press 'Y' to print...", "Printing..."};
+
+// An erase names what it will erase: the file (in the name cell), or how many are marked.
+std::string marked_prompt(Verb verb, std::int64_t marked) {
+    if (verb == Verb::Print) return "  Press 'Y' to print marked files";
+    return "  Press 'Y' to erase " + std::to_string(marked) + " marked files";
+}
 
 // One file erased or queued; the outcome is the last-error code. A failed deletion is shown
 // at once.
@@ -43,7 +47,7 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
     std::int64_t remaining = b.tagged_count;
 
     VerificationCells cells;
-    cells.prompt = one ? texts.one : texts.marked;
+    cells.prompt = one ? std::string(texts.one) : marked_prompt(verb, remaining);
     if (one) cells.name = file_name(b.highlighted());
     ui::Screen window(verification_window(cells));
     p.ui.OPEN_SCREEN(window);

@@ -2,7 +2,6 @@
 // sub-directories, whole, since a directory the zip program emptied would otherwise keep the
 // scratch directory from ever being removed. An empty sub-directory is not a leftover.
 #include "convert/converts.h"
-#include "convert/rules/commands.h"
 #include "dos/errors.h"
 #include "os/services.h"
 #include "os/show_err.h"
@@ -24,8 +23,7 @@ bool holds_files(const std::filesystem::path& dir) {
 
 } // namespace
 
-void CLEAN_UP(frame::Program& p) {
-    const std::string scratch = scratch_dir(p.cfg);
+void CLEAN_UP(frame::Program& p, const std::string& scratch) {
     std::vector<std::string> names;
     dos::FindRecord rec;
     if (os::SETDIR(p.fs, rec, scratch + "\\*.*") == dos::err::PATH_NOT_FOUND) return;
@@ -36,7 +34,7 @@ void CLEAN_UP(frame::Program& p) {
     }
     // A listing that fails midway says why; what it found is still deleted.
     if (code != dos::err::NO_MORE_FILES && code != dos::err::FILE_NOT_FOUND)
-        os::SHOW_ERR(p.ui, p.fs);
+        os::SHOW_ERR(p.ui, p.fs, os::BoxPlace::Centred);
     bool leftovers = false;
     for (const std::string& name : names) {
         const std::string full = scratch + "\\" + name;
@@ -52,7 +50,7 @@ void CLEAN_UP(frame::Program& p) {
     }
     if (leftovers) p.convert.CONVERT_STATUS = 1;
     if (p.convert.CONVERT_STATUS == 0 && os::REMOVEDIR(p.fs, scratch) != 0)
-        os::SHOW_ERR(p.ui, p.fs);
+        os::SHOW_ERR(p.ui, p.fs, os::BoxPlace::Centred);
 }
 
 } // namespace convert

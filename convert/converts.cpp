@@ -3,16 +3,21 @@
 #include "convert/conversion_window.h"
 #include "convert/rules/commands.h"
 #include "convert/rules/conversion_check.h"
+#include "convert/rules/conversion_message.h"
+#include "convert/rules/conversion_proof.h"
+#include "convert/rules/member_list.h"
 #include "convert/rules/program_choice.h"
+#include "convert/rules/scratch_space.h"
 #include "frame/ui/look.h"
 #include "frame/ui/working_screen.h"
-#include "os/services.h"
-#include "os/show_err.h"
 #include "pc/key_codes.h"
 #include "zip/run/run_facility.h"
+#include "zipfmt/zip_directory.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace convert {
 
@@ -116,50 +121,131 @@ bool dialogue(frame::Program& p) {
     return go;
 }
 
-// Unpacks, zips and checks; nullopt when the new archive holds everything unpacked, else why
-// the conversion failed. A failed unpack is not zipped: a half archive is no conversion. Both
+// How a conversion ended: `failure` says why its archive may not be offered for erasing
+// (nullopt: proven), `note` what the new archive does not carry though the proof held.
+struct Outcome {
+    std::optional<std::string> failure;
+    std::optional<std::string> note;
+    bool ran = false; // the programs ran, and their output is on the screen
+};
+
+Outcome refusal(std::string why) {
+    Outcome o;
+    o.failure = std::move(why);
+    return o;
+}
+
+// The members of the target archive before the conversion: none when it is new; nullopt when
+// a file of that name is there and is no ZIP archive.
+std::optional<std::vector<archivers::Member>> members_before(const std::string& host) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(host, ec)))
+        return std::vector<archivers::Member>{};
+    auto dir = archivers::read_zip_directory(host);
+    if (!dir) return std::nullopt;
+    return std::move(dir->members);
+}
+
+// An unpacker that writes a member list ends with 1 when it left something out or renamed
+// it and the rest is whole: that is zipped, and the list says what the proof needs. From any
+// other program every status but 0 is a failure.
+bool unpack_ended_well(int status, const std::string& member_list) {
+    constexpr int WARNING = 1;
+    std::error_code ec;
+    return status == 0 || (status == WARNING && std::filesystem::exists(member_list, ec));
+}
+
+std::string base_name(std::string_view dos_path) {
+    return std::string(dos_path.substr(dos_path.find_last_of("\\:") + 1));
+}
+
+// Unpacks into a scratch directory of its own, zips, and proves the new archive against the
+// unpacker's member list. A failed unpack is not zipped: a half archive is no conversion; nor
+// is one whose files the target archive already holds, which the zip would replace. Both
 // programs run in one hand-over of the terminal, the zip program's output below the unpack's.
-std::optional<std::string> unpack_and_zip(frame::Program& p, std::string_view zip_name) {
+Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
     auto& o = p.opt;
-    // Erasing the old archive would then erase the new one.
+    const std::string source(o.ZIP_NAME.clip());
+    const bool in_batch = p.convert.CONVERT_STATUS == BATCH;
+    // A batch goes through many archives: each of its texts names the one it concerns.
+    const auto named = [&](std::string_view text) {
+        return in_batch ? qix::cat(source, ": ", text) : std::string(text);
+    };
+    if (auto missing = missing_destination(p.fs, p.cfg.DESTPTH.clip())) return refusal(*missing);
     const std::string archive = new_archive(p.cfg.DESTPTH.clip(), zip_name);
-    const auto old_host = p.fs.host_path(o.ZIP_NAME.clip());
-    if (old_host && p.fs.host_path(archive, true) == old_host)
-        return "THE NEW ZIP IS THE ARCHIVE ITSELF";
+    const auto host = p.fs.host_path(archive, true);
+    // Erasing the old archive would then erase the new one.
+    const auto old_host = p.fs.host_path(source);
+    if (!host || (old_host && host == old_host)) return refusal(named("NEW ZIP IS THE ARCHIVE"));
+    const std::string refused = exists_text(base_name(archive), source);
+    const auto before = members_before(*host);
+    if (!before) return refusal(refused);
+    auto scratch = ScratchSpace::take(p.fs, p.cfg.SAV_PTH.clip());
+    if (!scratch) return refusal(named("NO SCRATCH DIRECTORY"));
     // FILE_LIST is the command buffer; the command runs whole even where the buffer cuts it.
     const auto in_buffer = [&](std::string command) {
         o.FILE_LIST = command;
         return command;
     };
     enum class Step { Unpack, Zip, Done } step = Step::Unpack;
-    std::optional<std::string> failure;
-    Unpacked unpacked;
-    zip::FULL_RUNS(p, [&]() -> std::optional<std::string> {
-        switch (step) {
-        case Step::Unpack:
-            step = Step::Zip;
-            return in_buffer(
-                unpack_command(p.convert.CONVERT_PROGRAM.clip(), o.ZIP_NAME.clip(), p.cfg));
-        case Step::Zip:
-            step = Step::Done;
-            if (p.RUN_STATUS != 0) {
-                failure = "THE UNPACK FAILED: NOTHING ZIPPED";
+    Outcome outcome;
+    outcome.ran = true;
+    std::optional<std::string>& failure = outcome.failure;
+    zip::FULL_RUNS(
+        p,
+        [&]() -> std::optional<std::string> {
+            switch (step) {
+            case Step::Unpack:
+                step = Step::Zip;
+                return in_buffer(
+                    unpack_command(p.convert.CONVERT_PROGRAM.clip(), source, scratch->dos_dir()));
+            case Step::Zip: {
+                step = Step::Done;
+                if (!unpack_ended_well(p.RUN_STATUS, scratch->member_list())) {
+                    failure = named("UNPACK FAILED, NOT ZIPPED");
+                    return std::nullopt;
+                }
+                const Unpacked unpacked = unpacked_files(p.fs, scratch->dos_dir());
+                if (unpacked.files.empty()) {
+                    failure = named("UNPACK GAVE NO FILES");
+                    return std::nullopt;
+                }
+                std::vector<std::string> stored;
+                for (const auto& f : unpacked.files) stored.push_back(f.path);
+                if (overlap(stored, *before)) {
+                    failure = refused;
+                    return std::nullopt;
+                }
+                return in_buffer(zip_command(p.cfg, zip_name, scratch->dos_dir(), unpacked));
+            }
+            case Step::Done:
+                if (p.RUN_STATUS != 0) failure = named("ZIP PROGRAM FAILED");
                 return std::nullopt;
             }
-            unpacked = unpacked_files(p.fs, scratch_dir(p.cfg));
-            if (unpacked.files.empty()) {
-                failure = "THE UNPACK GAVE NO FILES";
-                return std::nullopt;
-            }
-            return in_buffer(zip_command(p.cfg, zip_name, unpacked));
-        case Step::Done:
-            if (p.RUN_STATUS != 0) failure = "THE ZIP PROGRAM FAILED";
             return std::nullopt;
-        }
-        return std::nullopt;
-    });
-    if (failure) return failure;
-    return check_archive(p.fs, archive, unpacked);
+        },
+        {{std::string(MEMBER_LIST_VARIABLE), scratch->member_list()}});
+    const auto list = read_member_list(scratch->member_list());
+    CLEAN_UP(p, scratch->dos_dir());
+    if (failure) return outcome;
+    const auto now = archivers::read_zip_directory(*host);
+    // An unpack program that gives no account of the archive leaves nothing to prove with.
+    if (!list)
+        failure = named("NO MEMBER LIST: NO PROOF");
+    else if (!now)
+        failure = named("NO NEW ZIP WAS MADE");
+    else if (const auto r = prove(*list, *now, *before))
+        failure = refusal_text(*r, in_batch ? source : "");
+    else
+        outcome.note = left_out(*list);
+    return outcome;
+}
+
+// The conversion's word to the user, once the working window is closed.
+void tell(frame::Program& p, const Outcome& outcome) {
+    p.convert.CHECKED = !outcome.failure;
+    if (outcome.failure) show_conversion_message(p.ui, *outcome.failure);
+    if (outcome.note) show_conversion_message(p.ui, *outcome.note);
 }
 
 void interactive(frame::Program& p) {
@@ -168,30 +254,26 @@ void interactive(frame::Program& p) {
         p.convert.CONVERT_STATUS = CANCELLED;
         return;
     }
-    std::optional<std::string> failure;
+    Outcome outcome;
     {
         ui::WorkingScreen working(p.ui);
-        os::MAKEDIR(p.fs, scratch_dir(p.cfg));
-        failure = unpack_and_zip(p, p.convert.ZIP_FILE_NAME.clip());
-        ui::press_any_key(p.ui);
-        CLEAN_UP(p);
+        outcome = unpack_zip_and_prove(p, p.convert.ZIP_FILE_NAME.clip());
+        if (outcome.ran) ui::press_any_key(p.ui);
         zip::LIGHT_RUN(p, "CLS");
     }
-    p.convert.CHECKED = !failure;
-    if (failure) os::show_error_box(p.ui, *failure);
+    tell(p, outcome);
 }
 
 void batch(frame::Program& p) {
     p.cfg.OPT = DEFAULT_OPTIONS;
-    std::optional<std::string> failure;
+    Outcome outcome;
     {
         ui::WorkingScreen working(p.ui);
-        failure = unpack_and_zip(p, base_of(p.opt.ZIP_NAME.clip()));
+        outcome = unpack_zip_and_prove(p, batch_zip_name(p.fs, p.opt.ZIP_NAME.clip()));
     }
-    p.convert.CHECKED = !failure;
     p.opt.ZIP_NAME.clear();
     p.opt.FILE_LIST.clear();
-    CLEAN_UP(p);
+    tell(p, outcome);
 }
 
 } // namespace

@@ -9,48 +9,73 @@
 #include "zip/run/run_viewer.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace lister {
 
 namespace {
 
-// A member's copy in the temporary directory, which PKUNZIP writes without its directories.
-struct Copy {
-    std::string stored;
-    std::string host;     // its host path
-    bool existed = false; // a file of that name was there before: it is not ours to delete
-    // Its DOS name in the temporary directory (an alias where the host name is no 8.3 name).
-    std::string dos_name(dos::FileSystem& fs) const {
-        const auto path = fs.dos_path(host);
-        return path ? path->substr(path->rfind('\\') + 1) : std::string();
+// A directory of the try's own inside the temporary directory: PKUNZIP writes the members
+// there, so a member named like a file already in the temporary directory (the program's own
+// files, where the setup put it in the program directory) never meets it, and everything the
+// try left goes with the directory.
+class TryDirectory {
+  public:
+    explicit TryDirectory(frame::Program& p) {
+        const auto tmp = p.fs.host_path(p.cfg.TMPATH.clip().empty() ? "." : p.cfg.TMPATH.clip());
+        if (!tmp) return;
+        std::random_device seed;
+        std::uniform_int_distribution<unsigned> digits(0, 0xFFFF);
+        for (int tries = 0; tries < 100 && host_.empty(); ++tries) {
+            char name[9];
+            std::snprintf(name, sizeof name, "QIXR%04X", digits(seed));
+            const std::string host = *tmp + "/" + name;
+            if (::mkdir(host.c_str(), 0700) == 0)
+                host_ = host;
+            else if (errno != EEXIST)
+                return;
+        }
+        if (host_.empty()) return;
+        dos_ = p.fs.dos_path(host_).value_or("");
+        if (dos_.empty()) remove();
     }
+    ~TryDirectory() { remove(); }
+    TryDirectory(const TryDirectory&) = delete;
+    TryDirectory& operator=(const TryDirectory&) = delete;
+
+    bool made() const { return !dos_.empty(); }
+    const std::string& dos() const { return dos_; } // "C:\TMP\QIXR01AF"
+
+  private:
+    void remove() {
+        std::error_code ec;
+        if (!host_.empty()) std::filesystem::remove_all(host_, ec);
+        host_.clear();
+        dos_.clear();
+    }
+    std::string host_, dos_;
 };
 
-std::vector<Copy> copies_of(frame::Program& p, const std::vector<std::string>& stored) {
-    const std::string dir = p.fs.host_path(p.cfg.TMPATH.clip()).value_or("");
-    std::vector<Copy> copies;
-    for (const std::string& s : stored) {
-        Copy c{s, dir + "/" + std::string(base_name(s))};
-        const auto dos = p.fs.dos_path(c.host);
-        c.existed = dos && p.fs.exists(*dos);
-        copies.push_back(c);
-    }
-    return copies;
+// A member's copy in the try's directory, which PKUNZIP writes without its directories: its
+// DOS name there (an alias where the host name is no 8.3 name).
+std::string dos_name_of(frame::Program& p, const TryDirectory& dir, std::string_view stored) {
+    const auto host = p.fs.host_path(dir.dos());
+    if (!host) return {};
+    const auto path = p.fs.dos_path(*host + "/" + std::string(base_name(stored)));
+    return path ? path->substr(path->rfind('\\') + 1) : std::string();
 }
 
-void extract(frame::Program& p, const std::vector<Copy>& copies) {
-    std::string command = qix::cat(p.cfg.ZPTH, "PKUNZIP ", p.opt.PICKED_FILES, " ", p.cfg.TMPATH);
-    for (const Copy& c : copies) command += " " + c.stored;
+void extract(frame::Program& p, const TryDirectory& dir, const std::vector<std::string>& stored) {
+    std::string command =
+        qix::cat(p.cfg.ZPTH, "PKUNZIP ", p.opt.PICKED_FILES, " ", dir.dos(), "\\");
+    for (const std::string& s : stored) command += " " + s;
     zip::FULL_RUN(p, command);
-}
-
-// The copies PKUNZIP made, deleted by their names in the current directory.
-void delete_copies(frame::Program& p, const std::vector<Copy>& copies) {
-    for (const Copy& c : copies)
-        if (!c.existed) p.fs.remove(c.dos_name(p.fs));
-    p.fs.set_error(dos::err::NONE);
 }
 
 bool refused(frame::Program& p, const std::vector<std::string>& stored) {
@@ -62,20 +87,25 @@ bool refused(frame::Program& p, const std::vector<std::string>& stored) {
     return true;
 }
 
-// The temporary directory as the current one, and back again.
-class InTemporaryDirectory {
+bool no_directory(frame::Program& p, const TryDirectory& dir) {
+    if (dir.made()) return false;
+    show_message(p, "The temporary directory cannot be written");
+    return true;
+}
+
+// A directory as the current one, and back again.
+class InDirectory {
   public:
-    explicit InTemporaryDirectory(frame::Program& p) : p_(p), saved_(p.fs.current_dir()) {
-        const std::string_view tmp = p.cfg.TMPATH.clip();
-        if (tmp.size() >= 2 && tmp[1] == ':') p.fs.change_drive(tmp[0]);
-        p.fs.change_dir(tmp);
+    InDirectory(frame::Program& p, std::string_view dir) : p_(p), saved_(p.fs.current_dir()) {
+        if (dir.size() >= 2 && dir[1] == ':') p.fs.change_drive(dir[0]);
+        p.fs.change_dir(dir);
     }
-    ~InTemporaryDirectory() {
+    ~InDirectory() {
         p_.fs.change_drive(saved_[0]);
         p_.fs.change_dir(saved_);
     }
-    InTemporaryDirectory(const InTemporaryDirectory&) = delete;
-    InTemporaryDirectory& operator=(const InTemporaryDirectory&) = delete;
+    InDirectory(const InDirectory&) = delete;
+    InDirectory& operator=(const InDirectory&) = delete;
 
   private:
     frame::Program& p_;
@@ -94,15 +124,14 @@ void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list) {
     for (const std::int64_t n : chosen) stored.emplace_back(l.at(n).stored());
     if (refused(p, stored) || !ask_parameters(p)) return;
     {
+        const TryDirectory dir(p);
+        if (no_directory(p, dir)) return;
         const ui::WorkingScreen working(p.ui);
-        const std::vector<Copy> copies = copies_of(p, stored);
-        extract(p, copies);
+        extract(p, dir, stored);
         {
-            const InTemporaryDirectory there(p);
-            const auto run =
-                std::ranges::find(copies, std::string(l.highlighted().stored()), &Copy::stored);
-            zip::FULL_RUN(p, qix::cat(run->dos_name(p.fs), " ", p.lister.RUN_PARAMETERS));
-            delete_copies(p, copies);
+            const InDirectory there(p, dir.dos());
+            zip::FULL_RUN(p, qix::cat(dos_name_of(p, dir, l.highlighted().stored()), " ",
+                                      p.lister.RUN_PARAMETERS));
         }
         for (const std::int64_t n : chosen) l.at(n).tag = ' ';
         l.tagged = 0;
@@ -114,15 +143,12 @@ void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list) {
 void VIEW_MEMBER(frame::Program& p, Listing& l) {
     const std::vector<std::string> stored{std::string(l.highlighted().stored())};
     if (refused(p, stored)) return;
+    const TryDirectory dir(p);
+    if (no_directory(p, dir)) return;
     const ui::WorkingScreen working(p.ui);
-    const std::vector<Copy> copies = copies_of(p, stored);
-    extract(p, copies);
+    extract(p, dir, stored);
     zip::RUN_VIEWER(p, zip::viewer_command(p),
-                    qix::cat(p.cfg.TMPATH, copies.front().dos_name(p.fs)));
-    {
-        const InTemporaryDirectory there(p);
-        delete_copies(p, copies);
-    }
+                    qix::cat(dir.dos(), "\\", dos_name_of(p, dir, stored.front())));
     zip::LIGHT_RUN(p, "CLS");
 }
 

@@ -4,6 +4,7 @@
 #include "archivers/common/shown_name.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +124,11 @@ Outcome run(const Run& r) {
             if (n <= 0) break;
             const std::string_view bytes(buf, static_cast<std::size_t>(n));
             take(shown ? shown->feed(bytes) : std::string(bytes));
+            // A program that writes a line at a time (unzip flushes each) would wake this
+            // loop for every write, which costs it more than the writing: while it writes
+            // less than a buffer between two reads, the lines gather for a millisecond.
+            if (static_cast<std::size_t>(n) < sizeof buf)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (shown) take(shown->finish());
         ::close(out_pipe[0]);

@@ -45,9 +45,23 @@ std::string target_of(const Request& r, const archivers::Member& m) {
     return dir + "/" + (has(r, 'd') ? m.name : m.base_name());
 }
 
-Targets targets(const Request& r) {
+// Whether unzip may make the member's file read-only: its DOS attribute says so, or the Unix
+// mode it carries (or, from a host that keeps Unix modes, the lack of one) has no write access
+// for its owner.
+bool may_be_read_only(const archivers::Member& m) {
+    const std::uint16_t host = m.made_by >> 8;
+    const bool dos_attributes = host == 0 || host == 6 || host == 11 || host == 14;
+    const std::uint32_t mode = m.external_attr >> 16;
+    if (m.external_attr & 0x01) return true;
+    return mode == 0 ? !dos_attributes : !(mode & S_IWUSR);
+}
+
+// The files of the members unzip may make read-only, unless -Jr keeps the attribute.
+Targets read_only_targets(const Request& r) {
     Targets out;
+    if (find_switch(*r.tail, 'J').value_or("").find('r') != std::string::npos) return out;
     for (const auto& m : r.members) {
+        if (!may_be_read_only(m)) continue;
         const std::string file = target_of(r, m);
         out[file] = change_time(file);
     }
@@ -69,9 +83,7 @@ WholeFiles::Targets member_targets(const Request& r) {
 // unzip turns an entry stored read-only into a read-only file; DOS users kept write access
 // unless they asked for the attribute (-Jr). Only files this run wrote are touched: one it
 // skipped (not newer, or not to be overwritten) keeps the mode its owner gave it.
-void restore_write_access(const Request& r, const Targets& before) {
-    const std::string keep = find_switch(*r.tail, 'J').value_or("");
-    if (keep.find('r') != std::string::npos) return;
+void restore_write_access(const Targets& before) {
     for (const auto& [file, changed] : before) {
         struct stat st {};
         if (::lstat(file.c_str(), &st) != 0 || change_time(st) == changed || !S_ISREG(st.st_mode) ||
@@ -161,10 +173,11 @@ int extract(const Request& given) {
     archivers::Run unzip = unzip_run(argv, archive_arg(r.archive, dir), r);
     unzip.cwd = r.destination;
     WholeFiles keep(member_targets(r));
-    Targets before = targets(r); // after the second names, which change the files' times
+    // After the second names, which change the files' times.
+    Targets before = read_only_targets(r);
     const int status = archivers::run(unzip).status;
     for (const std::string& old : keep.settle(status == 0)) before.erase(old);
-    restore_write_access(r, before);
+    restore_write_access(before);
     return status;
 }
 

@@ -12,12 +12,9 @@ namespace convert {
 constexpr std::string_view SCRATCH_NAME = "QIXTMP)(";
 constexpr std::string_view DEFAULT_OPTIONS = "PKZIP -m";
 
-// The program directory (CFG:SAV_PTH, ending with "\") followed by "QIXTMP)(".
-std::string scratch_dir(const settings::ConfigRecord& cfg);
-
-// program, archive and the scratch directory with its backslash.
+// program, archive and the scratch directory (a DOS path) with its backslash.
 std::string unpack_command(std::string_view program, std::string_view archive,
-                           const settings::ConfigRecord& cfg);
+                           std::string_view scratch);
 
 // The zip program's directory, the whole 32-character options field with its blanks (they
 // part the options from the archive name), the destination and the new archive's name, and
@@ -25,6 +22,6 @@ std::string unpack_command(std::string_view program, std::string_view archive,
 // recursed and with its paths; with hidden files (dot-files), those too, which the zip program
 // leaves out unless told.
 std::string zip_command(const settings::ConfigRecord& cfg, std::string_view zip_name,
-                        const Unpacked& unpacked);
+                        std::string_view scratch, const Unpacked& unpacked);
 
 } // namespace convert

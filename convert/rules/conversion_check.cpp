@@ -1,29 +1,15 @@
 #include "convert/rules/conversion_check.h"
 
 #include "common/fixed_text.h"
-#include "lister/reader/archive_directory.h"
+#include "convert/rules/program_choice.h"
+#include "dos/dos_name.h"
+#include "dos/host_text.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <map>
 
 namespace fs = std::filesystem;
 
 namespace convert {
-
-namespace {
-
-// Member and file names compared as DOS compares them: without case, either slash.
-std::string key(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) {
-        if (c == '\\') c = '/';
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
-} // namespace
 
 Unpacked unpacked_files(dos::FileSystem& dos_fs, const std::string& scratch) {
     Unpacked out;
@@ -48,21 +34,41 @@ std::string new_archive(std::string_view destination, std::string_view zip_name)
                     name.find('.') == std::string::npos ? ".ZIP" : "");
 }
 
-std::optional<std::string> check_archive(dos::FileSystem& fs, const std::string& archive,
-                                         const Unpacked& unpacked) {
-    lister::ArchiveDirectory dir;
-    if (lister::read_directory(fs, archive, dir) != lister::ReadEnd::Listed)
-        return "NO NEW ZIP ARCHIVE WAS MADE";
-    std::map<std::string, std::uint64_t> members;
-    for (std::size_t n = 1; n <= dir.members.count(); ++n)
-        members[key(dir.members.at(n).stored())] = dir.members.at(n).unpacked;
-    const bool whole =
-        std::all_of(unpacked.files.begin(), unpacked.files.end(), [&](const UnpackedFile& f) {
-            const auto m = members.find(key(f.path));
-            return m != members.end() && m->second == f.size;
-        });
-    if (!whole) return "THE NEW ZIP LACKS UNPACKED FILES";
-    return std::nullopt;
+namespace {
+
+// The host name's stem: its last extension off, and a ".tar" before that too.
+std::string host_stem(std::string name) {
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    std::string lower = name;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (lower.size() > 4 && lower.ends_with(".tar")) name.erase(name.size() - 4);
+    return name;
+}
+
+} // namespace
+
+std::string batch_zip_name(dos::FileSystem& fs, std::string_view archive) {
+    const std::string dos_base = base_of(qix::clip(archive));
+    const auto entry = fs.stat(qix::clip(archive));
+    if (!entry || dos::plain_name(entry->host_name)) return dos_base;
+    // The nearest 8-character DOS name: what DOS does not allow, dots and blanks as "_".
+    std::string name;
+    for (const char c : dos::upper_437(dos::cp437_lossy(host_stem(entry->host_name)))) {
+        if (name.size() == 8) break;
+        name += dos::is_valid_83(std::string(1, c)) && c != '~' ? c : '_';
+    }
+    return name.empty() ? dos_base : name;
+}
+
+std::optional<std::string> missing_destination(dos::FileSystem& fs, std::string_view destination) {
+    const std::string_view dir = qix::clip(destination);
+    if (dir.empty()) return std::nullopt;
+    const auto host = fs.host_path(dir);
+    std::error_code ec;
+    if (host && fs::is_directory(*host, ec)) return std::nullopt;
+    return std::string(dir) + " DOES NOT EXIST";
 }
 
 } // namespace convert

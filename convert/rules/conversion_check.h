@@ -1,6 +1,5 @@
-// A conversion is checked before its archive may be offered for erasing: the unpack and the
-// zip program ended well, and the new ZIP archive (read as the lister reads it) holds every
-// file the unpack produced, under its path and with its size.
+// What the unpack left in the scratch directory, which is what the zip program is given, and
+// the name of the new archive.
 #pragma once
 
 #include "dos/file_system.h"
@@ -29,8 +28,14 @@ Unpacked unpacked_files(dos::FileSystem& fs, const std::string& scratch);
 // The new archive's DOS name: destination, name, ".ZIP" when the name has no extension.
 std::string new_archive(std::string_view destination, std::string_view zip_name);
 
-// nullopt when the archive holds every unpacked file; else why not, in a few words.
-std::optional<std::string> check_archive(dos::FileSystem& fs, const std::string& archive,
-                                         const Unpacked& unpacked);
+// The name a batch conversion gives the new archive of `archive` (a DOS name in the current
+// directory): its name before the dot, for the zip program to add its extension; where that
+// name is an alias of a longer host name, the nearest DOS name to the host name's stem instead
+// ("proj-1.0.tar.gz", shown as PROJ-1~1.GZ, gives PROJ-1_0), not the alias with its "~".
+std::string batch_zip_name(dos::FileSystem& fs, std::string_view archive);
+
+// "C:\OUT\ DOES NOT EXIST" when the destination (blank: the current directory) is no
+// directory; nullopt when it is one.
+std::optional<std::string> missing_destination(dos::FileSystem& fs, std::string_view destination);
 
 } // namespace convert

@@ -50,7 +50,7 @@ void measure(const std::string& root, const std::string& name, bool beyond_ascii
             std::filesystem::create_directories(root + dir);
         }
         ours.add(bench::run_dos("PKUNZIP.EXE", " C:\\" + name + ".ZIP C:\\OURS\\", root));
-        theirs.add(bench::run({"unzip", "-q", archive}, root + "/THEIRS"));
+        theirs.add(bench::run({"unzip", archive}, root + "/THEIRS"));
     }
     if (count(root + "/OURS") != MEMBERS || count(root + "/THEIRS") != MEMBERS)
         bench::fail("wrong files extracted");

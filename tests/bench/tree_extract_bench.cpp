@@ -43,9 +43,9 @@ void measure(const std::string& root, const std::string& tree, const std::string
         }
         const std::string tail = " -d C:\\" + name + ".ZIP C:\\OURS\\";
         fresh_ours.add(bench::run_dos("PKUNZIP.EXE", tail, root));
-        fresh_theirs.add(bench::run({"unzip", "-q", archive}, root + "/THEIRS"));
+        fresh_theirs.add(bench::run({"unzip", archive}, root + "/THEIRS"));
         over_ours.add(bench::run_dos("PKUNZIP.EXE", " -o" + tail, root));
-        over_theirs.add(bench::run({"unzip", "-q", "-o", archive}, root + "/THEIRS"));
+        over_theirs.add(bench::run({"unzip", "-o", archive}, root + "/THEIRS"));
     }
     report((tree + " into an empty directory").c_str(), fresh_ours, fresh_theirs);
     report((tree + " over the files it made (-o)").c_str(), over_ours, over_theirs);

@@ -45,7 +45,7 @@ TEST_F(FileOps, TheEraseVerificationAndItsKeys) {
         const pc::TextScreen* asked = seen(VER_ROW, VER_COL + 13, " Verification ");
         ASSERT_NE(asked, nullptr);
         EXPECT_EQ(text(*asked, VER_ROW + 1, VER_COL + 2, 35),
-                  t.tag_two ? "  Press 'Y' to erase marked files  "
+                  t.tag_two ? "  Press 'Y' to erase 2 marked files"
                             : "       Press 'Y' to erase...       ");
         EXPECT_EQ(attr(*asked, VER_ROW + 1, VER_COL + 2), 0x1E);
         EXPECT_EQ(text(*asked, VER_ROW + 3, VER_COL + 14, 12),

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace converttest {
 
@@ -64,6 +65,21 @@ struct ConvertTest : ::testing::Test {
             for (char& c : upper)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             out[upper] = archivers::run(one).output;
+        }
+        return out;
+    }
+    // The texts of the message windows the user was shown, in order: each one opens in the
+    // middle of the screen (its frame at row 11, column 17; the text two rows lower).
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (int k = 0; k < console.keys_awaited(); ++k) {
+            const pc::TextScreen& s = console.before_key(k);
+            if (text(s, 11, 33, 15) != " Error Message ") continue;
+            const std::string shown = text(s, 13, 22, 37);
+            const auto from = shown.find_first_not_of(' ');
+            out.push_back(from == std::string::npos
+                              ? ""
+                              : shown.substr(from, shown.find_last_not_of(' ') - from + 1));
         }
         return out;
     }

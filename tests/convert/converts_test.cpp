@@ -154,14 +154,10 @@ TEST_F(ConvertTest, AFailedUnpackIsNotZippedItsLeftoversGoAndItIsNotChecked) {
     EXPECT_FALSE(p.convert.CHECKED);
     EXPECT_EQ(p.convert.CONVERT_STATUS, 1);
     EXPECT_FALSE(tree.exists("WORK/NEW.ZIP"));
-    EXPECT_TRUE(scratch_exists());
-    EXPECT_TRUE(scratch_empty());
-    // The message window says why, over the screen, before the last key.
-    const pc::TextScreen& told = console.before_key(8);
-    bool shown = false;
-    for (int r = 1; r <= 25; ++r)
-        shown = shown || text(told, r, 1, 80).find("THE UNPACK FAILED") != std::string::npos;
-    EXPECT_TRUE(shown);
+    EXPECT_FALSE(scratch_exists()); // the conversion's own: emptied, and gone with it
+    // The message window says why, in the middle of the screen, before the last key.
+    EXPECT_EQ(messages(), std::vector<std::string>{"UNPACK FAILED, NOT ZIPPED"});
+    EXPECT_EQ(console.keys_left(), 0);
     EXPECT_TRUE(tree.exists("WORK/SAMPLE.LZH"));
 }
 
@@ -177,7 +173,7 @@ TEST_F(ConvertTest, BatchFormAsksNothingAndNamesTheArchiveBeforeTheDot) {
     EXPECT_EQ(zip_files("WORK/A.ZIP"), testkit::fixture_files());
     EXPECT_TRUE(p.convert.CHECKED);
     EXPECT_EQ(p.convert.CONVERT_STATUS, 2);
-    EXPECT_TRUE(scratch_exists()); // the browser removes it after the batch
+    EXPECT_FALSE(scratch_exists()); // each conversion's own, gone with it
     EXPECT_TRUE(p.opt.ZIP_NAME.blank());
     EXPECT_EQ(console.keys_left(), 0);
 }
@@ -192,21 +188,24 @@ TEST_F(ConvertTest, ANewArchiveThatWouldBeTheOldOneIsRefused) {
     p.convert.CONVERT_STATUS = 2;
     p.convert.CONVERT_PROGRAM = "UNPACK";
     p.opt.ZIP_NAME = "SAMPLE.ZIP";
+    console.keys({' '});
     convert::CONVERTS(p);
     EXPECT_FALSE(p.convert.CHECKED);
+    EXPECT_EQ(messages(), std::vector<std::string>{"SAMPLE.ZIP: NEW ZIP IS THE ARCHIVE"});
     EXPECT_EQ(tree.read("WORK/SAMPLE.ZIP"), before);
 }
 
 TEST_F(ConvertTest, TheCleanUpDeletesLeftoversAndKeepsTheDirectory) {
     tree.file("QIX/QIXTMP)(/LEFT.TXT", "x");
     tree.file("QIX/QIXTMP)(/SUB/DEEP.TXT", "y");
-    convert::CLEAN_UP(p);
+    const std::string scratch = "C:\\QIX\\QIXTMP)(";
+    convert::CLEAN_UP(p, scratch);
     EXPECT_EQ(p.convert.CONVERT_STATUS, 1);
     EXPECT_TRUE(scratch_empty());
-    convert::CLEAN_UP(p); // found empty: removed, once the status says nothing is pending
+    convert::CLEAN_UP(p, scratch); // found empty: removed, once the status says nothing is pending
     EXPECT_TRUE(scratch_exists());
     p.convert.CONVERT_STATUS = 0;
-    convert::CLEAN_UP(p);
+    convert::CLEAN_UP(p, scratch);
     EXPECT_FALSE(scratch_exists());
 }
 

@@ -31,11 +31,11 @@ TEST(ProgramChoice, TheExtensionAfterTheDotMatchesTrimmed) {
 
 TEST(ProgramChoice, CommandsAsTheProgramsTakeThem) {
     settings::ConfigRecord cfg;
-    cfg.SAV_PTH = "C:\\TOOLS\\";
     cfg.ZPTH = "C:\\PK\\";
     cfg.OPT = "PKZIP -m";
     cfg.DESTPTH = "C:\\OUT\\";
-    EXPECT_EQ(convert::unpack_command("PKUNPAK -e", "OLD.ARC", cfg),
+    const std::string scratch = "C:\\TOOLS\\QIXTMP)(";
+    EXPECT_EQ(convert::unpack_command("PKUNPAK -e", "OLD.ARC", scratch),
               "PKUNPAK -e OLD.ARC C:\\TOOLS\\QIXTMP)(\\");
     const std::string blanks(24, ' ');
     const struct {
@@ -48,7 +48,7 @@ TEST(ProgramChoice, CommandsAsTheProgramsTakeThem) {
         {{{}, true, true}, "-r -p -wh "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(convert::zip_command(cfg, "NEW", c.tree),
+        EXPECT_EQ(convert::zip_command(cfg, "NEW", scratch, c.tree),
                   "C:\\PK\\PKZIP -m" + blanks + c.options +
                       "C:\\OUT\\NEW C:\\TOOLS\\QIXTMP)(\\*.*");
 }

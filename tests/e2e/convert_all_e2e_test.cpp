@@ -31,7 +31,7 @@ TEST(ConvertAll, F5ConvertsLzhAndArcAndYErasesTheOriginals) {
     ASSERT_TRUE(e2e::to_browser(t, "c", "Zip Option Menu", "ARC"));
 
     t.keys({"F5"});
-    ASSERT_TRUE(t.wait_for("Press 'Y' to erase marked files", 20s)) << t.screen_text();
+    ASSERT_TRUE(t.wait_for("Press 'Y' to erase 2 marked files", 20s)) << t.screen_text();
     for (const char* zip : {"/A.ZIP", "/B.ZIP"})
         EXPECT_EQ(run("unzip -tqq '" + work + zip + "'"), 0) << zip;
     for (const auto& [name, data] : testkit::fixture_files()) {

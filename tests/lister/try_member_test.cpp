@@ -2,6 +2,8 @@
 #include "tests/lister/lister_world.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <sys/stat.h>
 
 namespace {
@@ -52,20 +54,37 @@ TEST_F(TryTest, RunExtractsTheTaggedAndTheHighlightedAndDeletesThemAfter) {
     EXPECT_EQ(p.lister.RUN_PARAMETERS, "one two") << "kept for the next R";
 }
 
-// A file of the member's name that was in the temporary directory before is not PKUNZIP's
-// copy, and stays; the command names every member to extract.
-TEST_F(TryTest, AFileThatWasThereBeforeIsNotDeleted) {
+// The members go into a fresh directory of the try's own inside the temporary directory,
+// named on PKUNZIP's command, and the directory goes afterwards.
+TEST_F(TryTest, MembersGoIntoADirectoryOfTheirOwn) {
     const std::string log = tree.path("fixture.log");
     ::setenv("QIX_FIXTURE_LOG", log.c_str(), 1);
     p.cfg.ZPTH = "E:\\";
     archive_of({"a.txt", "b.txt", "c.txt"});
-    tree.file("TMP/a.txt", "the user's");
     EXPECT_TRUE(list({' ', 'R', ENTER, ESC}));
     ::unsetenv("QIX_FIXTURE_LOG");
-    EXPECT_NE(tree.read("fixture.log").find("TAIL=[ ARC.ZIP C:\\TMP\\ a.txt b.txt]"),
-              std::string::npos)
+    EXPECT_TRUE(std::regex_search(
+        tree.read("fixture.log"),
+        std::regex(R"(TAIL=\[ ARC\.ZIP C:\\TMP\\QIXR[0-9A-F]{4}\\ a\.txt b\.txt\])")))
         << tree.read("fixture.log");
-    EXPECT_EQ(tree.read("TMP/a.txt"), "the user's");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+// The temporary directory is often the program directory: a member named like one of the
+// program's own files never meets that file, and the try leaves the directory as it found it.
+TEST_F(TryTest, AMemberNamedLikeAProgramFileNeverReplacesIt) {
+    const std::string viewed = tree.path("viewed.txt");
+    tree.file("BIN/VIEW", script("cat \"$1\" > " + viewed));
+    ::chmod(tree.path("BIN/VIEW").c_str(), 0755);
+    p.cfg.VIEWER = "C:\\BIN\\VIEW";
+    for (const char* own : {"QIX.HLP", "QIXCFG.DAT", "PKZIP.EXE"})
+        tree.file(std::string("TMP/") + own, "the program's own");
+    archive_of({"QIX.HLP", "QIXCFG.DAT", "PKZIP.EXE"});
+    EXPECT_TRUE(list({'V', DOWN, 'V', DOWN, 'V', ESC}));
+    EXPECT_EQ(tree.read("viewed.txt"), "PKZIP.EXE");
+    for (const char* own : {"QIX.HLP", "QIXCFG.DAT", "PKZIP.EXE"})
+        EXPECT_EQ(tree.read(std::string("TMP/") + own), "the program's own") << own;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 3);
 }
 
 TEST_F(TryTest, NamesThatWouldChangeTheCommandAreNeverRun) {

@@ -116,8 +116,10 @@ void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string
     handed_over(p, [&](dos::CommandInterpreter& i) { return i.run_from_path(program, tail); });
 }
 
-void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next) {
+void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next,
+               const std::vector<std::pair<std::string, std::string>>& environment) {
     handed_over(p, [&](dos::CommandInterpreter& i) {
+        for (const auto& [name, value] : environment) i.environment().set(name, value);
         int status = p.RUN_STATUS;
         while (const auto command = next()) {
             const std::string_view line(*command);

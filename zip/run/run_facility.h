@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zip {
 
@@ -21,8 +23,10 @@ void FULL_RUN_FROM_PATH(frame::Program& p, std::string_view program, std::string
 // follows the one before on the terminal as it did on the PC's screen. Each command's first
 // word is the program, found as FULL_RUN_FROM_PATH finds it, never in the current directory;
 // the rest is its tail. `next` gives the next command (from the second on, RUN_STATUS holds
-// the status of the one before), or nothing to end.
-void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next);
+// the status of the one before), or nothing to end. `environment` ("NAME", value) is set for
+// every command of the run.
+void FULL_RUNS(frame::Program& p, const std::function<std::optional<std::string>()>& next,
+               const std::vector<std::pair<std::string, std::string>>& environment = {});
 void LIGHT_RUN(frame::Program& p, std::string_view command);
 
 } // namespace zip

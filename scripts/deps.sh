@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when they are missing.
 set -euo pipefail
 needed=(cmake g++ make scdoc libgtest-dev libgmock-dev libbenchmark-dev tmux zip unzip locales
-  clang libclang-rt-dev lhasa nomarch libarchive-dev liblhasa-dev libarchive-tools)
+  clang libclang-rt-dev lhasa nomarch libarchive-dev time liblhasa-dev libarchive-tools)
 # dpkg-shlibdeps, which names the library packages of the Debian package (cpack -G DEB).
 needed+=(dpkg-dev)
 missing=()

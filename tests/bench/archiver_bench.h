@@ -13,7 +13,6 @@
 #include <map>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -34,11 +33,17 @@ struct Timed {
 }
 
 // Runs argv in cwd with these variables added, standard input from `input` (or nothing) and
-// the output thrown away. The bench keeps itself small: a child's peak counts the memory of
-// its parent until it starts its program.
-inline Timed run(const std::vector<std::string>& argv, const std::string& cwd,
+// the output thrown away. The peak memory is the program's own, as /usr/bin/time tells it: a
+// child's peak counts the memory of its parent until it starts its program, and time's is
+// far smaller than the bench's.
+inline Timed run(const std::vector<std::string>& program, const std::string& cwd,
                  const std::map<std::string, std::string>& env = {},
                  const std::string& input = "/dev/null") {
+    const std::string peak_file =
+        (std::filesystem::temp_directory_path() / ("qixbench-peak." + std::to_string(getpid())))
+            .string();
+    std::vector<std::string> argv{"/usr/bin/time", "-f", "%M", "-o", peak_file};
+    argv.insert(argv.end(), program.begin(), program.end());
     std::vector<std::string> env_text;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
@@ -59,15 +64,18 @@ inline Timed run(const std::vector<std::string>& argv, const std::string& cwd,
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
-        fail("cannot start " + argv[0]);
+        fail("cannot start " + program[0]);
     int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    waitpid(pid, &status, 0);
     Timed t;
     t.ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
-    t.peak_kib = usage.ru_maxrss;
+    // The last line: time puts a line about a failed status before it.
+    std::ifstream peak(peak_file);
+    for (std::string line; std::getline(peak, line);)
+        if (!line.empty()) t.peak_kib = std::atol(line.c_str());
+    std::filesystem::remove(peak_file);
     t.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return t;
 }

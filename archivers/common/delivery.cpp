@@ -45,8 +45,8 @@ class Placer {
 
     void place(const Entry& e, std::size_t index) {
         const std::string rel = unpacked_path(e.name).value_or("");
+        if (rel.empty() && !holds_data(e, index)) return; // the destination itself
         if (e.kind == Entry::Kind::directory) {
-            if (rel.empty()) return; // the destination itself
             const auto placed = directory(rel);
             if (!placed) {
                 out_.list.directory(mapped(rel));
@@ -81,6 +81,13 @@ class Placer {
     }
 
   private:
+    // A file with bytes in it; an ar archive's name table ("//") has none.
+    bool holds_data(const Entry& e, std::size_t index) const {
+        std::error_code ec;
+        return e.kind == Entry::Kind::file && e.whole &&
+               fs::file_size(data_file(staging_, index), ec) > 0 && !ec;
+    }
+
     void note(const std::string& name, const char* what) {
         std::printf("%s: %s %s\n", tool_.name, visible_name(name).c_str(), what);
         out_.changed = true;
@@ -142,7 +149,7 @@ class Placer {
     void file(const Entry& e, const std::string& rel, const std::string& data) {
         if (!e.whole || rel.empty()) {
             out_.list.file(mapped(rel), 0, std::nullopt);
-            refuse(e.name, "could not be extracted");
+            refuse(e.name, rel.empty() ? "has no name: left out" : "could not be extracted");
             return;
         }
         const auto [parent_rel, leaf] = split_last(rel);

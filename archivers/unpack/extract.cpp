@@ -48,6 +48,8 @@ archivers::Entry entry_of(archive_entry* entry) {
         return e;
     }
     switch (archive_entry_filetype(entry)) {
+    // The ar reader leaves the type of its members unset; they are plain files.
+    case 0:
     case AE_IFREG:
         e.kind = Kind::file;
         break;

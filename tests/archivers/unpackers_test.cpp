@@ -372,6 +372,21 @@ TEST(Unpackers, AnEntryThatIsTheDestinationItselfIsSkipped) {
     EXPECT_NE(list.find("D\t-\t-\tEMPTY\n"), std::string::npos) << list;
     EXPECT_EQ(list.find("\t.\n"), std::string::npos) << list;
     EXPECT_TRUE(list.ends_with("END\twhole\n")) << list;
+
+    // GNU ar keeps long names in a table that the library gives as a member named "//".
+    archivers::Run ar(
+        {"ar", "rc", d.tree.path("work/X.A"), "a_member_with_a_long_name.txt", "README.TXT"});
+    ar.cwd = d.tree.path("src");
+    d.tree.file("src/a_member_with_a_long_name.txt", "long");
+    ar.input = "";
+    ASSERT_EQ(archivers::run(ar).status, 0);
+    const std::string ar_list = member_list(d, "UNPACK.EXE", " X.A AR\\", &run);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(files_below(d, "work/AR"),
+              (std::map<std::string, std::string>{
+                  {"A_MEMBER_WITH_A_LONG_NAME.TXT", "long"},
+                  {"README.TXT", testkit::fixture_files().at("README.TXT")}}));
+    EXPECT_EQ(std::count(ar_list.begin(), ar_list.end(), '\n'), 3) << ar_list;
 }
 
 TEST(Unpackers, AnLzhWhoseMiddleHeaderCannotBeReadIsCutNotEnded) {

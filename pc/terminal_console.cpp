@@ -212,9 +212,12 @@ void TerminalConsole::handle_events() {
     const TerminalSignals::Events events = signals_->take_events();
     if (!events.resized && !events.resumed) return;
     notice_escs_ = 0;
+    const bool fitted = renderer_.fits();
     // Even at the size it had before, the terminal may have cut or moved what it showed while
     // it was smaller (several resizes come as one event), or while the program was stopped.
     follow_size(true);
+    // Large enough again after the notice: the terminal is taken back as after a child.
+    if (!fitted && renderer_.fits()) write_all(modes_.enter);
     present();
 }
 

@@ -45,10 +45,50 @@ TEST(TerminalE2E, TheSizeNoticeEndsTheProgramOnCtrlCOrEscTwice) {
         t.type("x\r"); // dropped
         for (std::string_view k : keys) t.keys({k});
         ASSERT_TRUE(t.wait_exit()) << t.screen_text();
-        EXPECT_EQ(t.pane_state("#{pane_dead_signal}"), "2");
+        EXPECT_EQ(t.pane_state("#{pane_dead_signal}"), "2") << t.screen_text();
         EXPECT_EQ(t.pane_state(MODES), "0 00");
         EXPECT_FALSE(t.shows("needs 80x25")) << t.screen_text();
     }
+}
+
+std::vector<std::string> key_tester() {
+    return {QIX_BINARY_DIR "/qixer", "--keys"};
+}
+
+// Alt and a letter (Esc and the letter, as tmux sends it) is no key at all, never Esc; a pasted
+// text is typed without its line breaks; Delete and Insert come in keypad-transmit mode's forms.
+TEST(TerminalE2E, AltIsNoEscPasteIsTextAndTheKeypadKeysArrive) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxScreen t(key_tester());
+    ASSERT_TRUE(t.wait_for("Esc twice ends")) << t.screen_text();
+    t.keys({"M-c", "M-d", "DC", "IC", "C-End"});
+    t.paste("ab\ncd\n");
+    t.keys({"x"});
+    ASSERT_TRUE(t.wait_for("120")) << t.screen_text();
+    const char* rows[] = {"   Del                 272", "   Ins                 271",
+                          "   Ctrl-End            287", "   a                   97",
+                          "   b                   98",  "   c                   99",
+                          "   d                   100", "   x                   120"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(t.row_text(4 + i).substr(0, std::string(rows[i]).size()), rows[i])
+            << t.screen_text();
+    // nothing else: no Esc before the letters, no Enter after the pasted lines
+    EXPECT_EQ(t.row_text(12).find_first_not_of(' '), std::string::npos) << t.screen_text();
+}
+
+// NO_COLOR: not one cell in a colour.
+TEST(TerminalE2E, NoColorSendsNoColours) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxScreen::Options options;
+    options.env["NO_COLOR"] = "1";
+    TmuxScreen t(key_tester(), options);
+    ASSERT_TRUE(t.wait_for("Esc twice ends")) << t.screen_text();
+    for (const auto& row : t.cells())
+        for (const auto& cell : row) {
+            EXPECT_EQ(cell.fg, -1);
+            EXPECT_EQ(cell.bg, -1);
+        }
+    EXPECT_EQ(t.pane_state("#{alternate_on}"), "1");
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <poll.h>
 #include <pty.h>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -186,6 +188,90 @@ TEST(TerminalConsole, KeysTypedUnderTheSizeNoticeAreDropped) {
     ASSERT_TRUE(run.read_until("HELLO", small));
     run.type("q");
     EXPECT_EQ(run.finish(), 0);
+}
+
+int program_running_a_child() {
+    pc::TerminalCaps caps;
+    caps.palette = pc::Palette::TRUECOLOR;
+    pc::TerminalConsole con(caps);
+    con.screen().write(1, 1, "HELLO", 0x1F);
+    con.present();
+    con.hand_over();
+    con.take_back();
+    con.screen().write(25, 1, "PROMPT", 0x07);
+    return con.wait_key() == 'q' ? 0 : 1;
+}
+
+// Taking the terminal back, the program asks whether the alternate screen is still on: where a
+// viewer left it, the program goes back to it and draws the whole screen there; where it is on,
+// the child's output stays and only new cells are sent.
+TEST(TerminalConsole, TakingBackReturnsToTheAlternateScreenWhereTheChildLeftIt) {
+    const pc::TerminalModes modes = pc::terminal_modes(pc::TerminalCaps{});
+    for (const bool left : {true, false}) {
+        PtyChild run(program_running_a_child);
+        ASSERT_TRUE(run.read_until("\x1b[?1049$p\x1b[6n"));
+        const std::size_t asked = run.output().find("\x1b[6n") + 4;
+        run.type(left ? "\x1b[?1049;2$y\x1b[5;1R" : "\x1b[?1049;1$y\x1b[5;1R");
+        ASSERT_TRUE(run.read_until("PROMPT", asked));
+        run.type("q");
+        EXPECT_EQ(run.finish(), 0);
+        const std::string after = run.output().substr(asked);
+        EXPECT_EQ(after.find(modes.alt_screen) != std::string::npos, left) << left;
+        EXPECT_EQ(after.find("HELLO") != std::string::npos, left) << left;
+    }
+}
+
+// A terminal that cannot move the cursor is refused before anything is sent, with one line
+// that says why.
+TEST(TerminalConsole, ATerminalThatCannotMoveTheCursorIsRefused) {
+    const auto env = [](const char* term) {
+        return [term](const char* name) -> const char* {
+            return std::string_view(name) == "TERM" ? term : nullptr;
+        };
+    };
+    const struct {
+        const char* term;
+        const char* says;
+    } rows[] = {{"dumb", "TERM=dumb cannot move the cursor"},
+                {"no-such-terminal", "TERM=no-such-terminal has no terminfo entry"},
+                {nullptr, "TERM is not set"}};
+    for (const auto& r : rows) {
+        try {
+            pc::TerminalConsole con(pc::detect_caps(env(r.term)));
+            ADD_FAILURE() << "taken: " << (r.term ? r.term : "unset");
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(r.says), std::string::npos) << what;
+            EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+        }
+    }
+}
+
+int program_resized_small_and_back() {
+    pc::TerminalCaps caps;
+    caps.palette = pc::Palette::TRUECOLOR;
+    pc::TerminalConsole con(caps);
+    con.screen().write(1, 1, "HELLO", 0x1F);
+    return con.wait_key() == 'q' ? 0 : 1;
+}
+
+// When a terminal too small for the screen is large enough again, the program takes it back as
+// after a child: its modes, the alternate screen first, are set again before the repaint.
+TEST(TerminalConsole, ALargeEnoughTerminalAgainGetsTheModesAgain) {
+    const pc::TerminalModes modes = pc::terminal_modes(pc::TerminalCaps{});
+    PtyChild run(program_resized_small_and_back);
+    ASSERT_TRUE(run.read_until("HELLO"));
+    run.resize(20, 70);
+    ASSERT_TRUE(run.read_until("needs 80x25"));
+    const std::size_t small = run.output().size();
+    run.resize(25, 80);
+    ASSERT_TRUE(run.read_until("HELLO", small));
+    run.type("q");
+    EXPECT_EQ(run.finish(), 0);
+    const std::string after = run.output().substr(small);
+    const auto entered = after.find(modes.enter);
+    ASSERT_NE(entered, std::string::npos);
+    EXPECT_LT(entered, after.find("HELLO"));
 }
 
 } // namespace

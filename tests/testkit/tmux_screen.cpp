@@ -180,6 +180,11 @@ void TmuxScreen::type(std::string_view text) {
     tmux({"send-keys", "-l", std::string(text)});
 }
 
+void TmuxScreen::paste(std::string_view text) {
+    tmux({"set-buffer", "-b", "qixtest", "--", std::string(text)});
+    tmux({"paste-buffer", "-p", "-d", "-b", "qixtest"});
+}
+
 void TmuxScreen::resize(int cols, int rows) {
     tmux({"resize-window", "-x", std::to_string(cols), "-y", std::to_string(rows)});
     cols_ = cols;

@@ -52,6 +52,9 @@ class TmuxScreen {
     void keys(std::initializer_list<std::string_view> names);
     // Text typed as it stands (UTF-8).
     void type(std::string_view text);
+    // Text pasted as tmux pastes it: line breaks as CR, in the bracketed-paste markers where the
+    // program asked for them.
+    void paste(std::string_view text);
     // Gives the terminal another size (the program gets SIGWINCH).
     void resize(int cols, int rows);
 

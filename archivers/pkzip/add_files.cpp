@@ -137,7 +137,9 @@ int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o
     }
     int result = 12;
     for (const auto& [base, names] : groups) {
-        archivers::Run zip{{"zip", "-D", "-X", "-nw"}};
+        // Info-ZIP's extra fields stay: the file's time to the second and its owner, beside
+        // the permission bits, for unzip to restore; the DOS programs pass them over.
+        archivers::Run zip{{"zip", "-D", "-nw"}};
         zip.argv.insert(zip.argv.end(), o.flags.begin(), o.flags.end());
         zip.argv.insert(zip.argv.end(), {target, "-@"});
         zip.cwd = base;

@@ -218,3 +218,28 @@ TEST_F(ConversionSafety, AnAliasedArchiveIsNamedAfterItsHostName) {
     EXPECT_TRUE(p.convert.CHECKED) << testing::PrintToString(messages());
     EXPECT_EQ(zip_files("WORK/PROJ-1_0.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
 }
+
+// What the source stores of a file beyond its bytes comes back out of the new archive: the
+// execute bit and the time to the second, as unzip restores them.
+TEST_F(ConversionSafety, PermissionsAndTimesSurvive) {
+    tree.file("SRC/run.sh", "#!/bin/sh\necho hi\n");
+    ::chmod(tree.path("SRC/run.sh").c_str(), 0755);
+    tree.file("SRC/notes.txt", "plain");
+    ::chmod(tree.path("SRC/notes.txt").c_str(), 0640);
+    const std::filesystem::file_time_type odd_second = std::chrono::file_clock::from_sys(
+        std::chrono::sys_seconds{std::chrono::seconds{1588673473}});
+    for (const char* name : {"SRC/run.sh", "SRC/notes.txt"})
+        std::filesystem::last_write_time(tree.path(name), odd_second);
+    tar("RUN.TGZ", {"run.sh", "notes.txt"});
+    convert_batch("RUN.TGZ", "UNPACK");
+    ASSERT_TRUE(p.convert.CHECKED) << testing::PrintToString(messages());
+    archivers::Run unzip({"unzip", "-q", "-d", tree.path("OUT"), tree.path("WORK/RUN.ZIP")});
+    ASSERT_EQ(archivers::run(unzip).status, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(tree.path("OUT/run.sh").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(st.st_mtime, 1588673473);
+    ASSERT_EQ(::stat(tree.path("OUT/notes.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_mtime, 1588673473);
+}

@@ -63,7 +63,9 @@ bool MemberList::write(bool whole) const {
     if (fd < 0) return false;
     const bool ok = write_all(fd, text(whole));
     if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), to) != 0) {
+        // No list at all rather than an older one that could pass for this run's.
         ::unlink(temp.c_str());
+        ::unlink(to);
         return false;
     }
     return true;

@@ -40,9 +40,12 @@ archivers::Entry entry_of(archive_entry* entry) {
     archivers::Entry e;
     const char* name = archive_entry_pathname(entry);
     e.name = name ? name : "";
-    e.mode = static_cast<unsigned>(archive_entry_perm(entry));
+    if (const auto perm = archive_entry_perm(entry)) e.mode = static_cast<unsigned>(perm);
     if (archive_entry_mtime_is_set(entry)) e.mtime = archive_entry_mtime(entry);
-    if (const char* hard = archive_entry_hardlink(entry)) {
+    // A hard link that brings the data with it (cpio stores the data with the last name of a
+    // file) is that file; one without names a file already given.
+    const char* hard = archive_entry_hardlink(entry);
+    if (hard && archive_entry_size(entry) == 0) {
         e.kind = Kind::link;
         e.target = hard;
         return e;

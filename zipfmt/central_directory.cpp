@@ -56,7 +56,8 @@ DirectoryPlace directory_place(ByteSource& bytes, std::uint64_t end_at) {
 
 } // namespace
 
-std::optional<CentralDirectory> find_central_directory(ByteSource& bytes) {
+std::optional<CentralDirectory> find_central_directory(ByteSource& bytes,
+                                                       std::uint64_t archive_start) {
     const auto end_at = find_end_record(bytes);
     if (!end_at) return std::nullopt;
     const DirectoryPlace place = directory_place(bytes, *end_at);
@@ -64,9 +65,9 @@ std::optional<CentralDirectory> find_central_directory(ByteSource& bytes) {
     const bool fits = place.size <= place.followed_by;
     const std::uint64_t found = place.followed_by - place.size;
     // A streamed archive with Zip64 members may state no offset at all (the mark without a
-    // Zip64 end record); its offsets count from the start of the file then.
-    if (place.stated == ZIP64_MARK && !fits) return std::nullopt;
-    const std::uint64_t stated = place.stated == ZIP64_MARK ? found : place.stated;
+    // Zip64 end record); its offsets count from the start of the archive then.
+    if (place.stated == ZIP64_MARK && (!fits || found < archive_start)) return std::nullopt;
+    const std::uint64_t stated = place.stated == ZIP64_MARK ? found - archive_start : place.stated;
     if (place.size == 0)
         return CentralDirectory{found, place.followed_by, found - stated, 0, *end_at};
     // Where the end record says (a wrong size does not move it), or else counted back (bytes

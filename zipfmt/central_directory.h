@@ -21,7 +21,10 @@ struct CentralDirectory {
     std::uint64_t entries = 0;    // as the end record (or the Zip64 end record) states it
     std::uint64_t end_record = 0; // the plain end record, its comment right after it
 };
-std::optional<CentralDirectory> find_central_directory(ByteSource& bytes);
+// `archive_start` is where the archive's own records begin, when the caller knows it (behind
+// a stub): a streamed archive that states no directory offset counts its offsets from there.
+std::optional<CentralDirectory> find_central_directory(ByteSource& bytes,
+                                                       std::uint64_t archive_start = 0);
 
 // The archive comment that follows the end record at `end_record`, cut to the bytes there.
 std::string_view archive_comment(ByteSource& bytes, std::uint64_t end_record);

@@ -122,7 +122,7 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
     const auto start = archive_start(window);
     if (!start) return ReadEnd::NoHeader;
     into.kind = start->kind;
-    DirectorySizes directory(file);
+    DirectorySizes directory(file, start->at);
     for (std::uint64_t at = start->at; at < window.size();) {
         const std::string_view fixed = window.bytes(at, LocalHeader::SIZE);
         if (le32(fixed, 0) != sig::LOCAL) break;

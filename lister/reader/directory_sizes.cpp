@@ -6,7 +6,7 @@ namespace lister {
 
 void DirectorySizes::find() {
     found_ = true;
-    directory_ = zipfmt::find_central_directory(window_);
+    directory_ = zipfmt::find_central_directory(window_, archive_start_);
     if (!directory_) return;
     next_at_ = directory_->start;
     in_order_ = true;

@@ -23,7 +23,9 @@ struct DirectorySize {
 
 class DirectorySizes {
   public:
-    explicit DirectorySizes(dos::BinaryFile& file) : window_(file) {}
+    // `archive_start`: where the archive's records begin (past a stub).
+    DirectorySizes(dos::BinaryFile& file, std::uint64_t archive_start)
+        : window_(file), archive_start_(archive_start) {}
     // The sizes of the entry whose local header lies at `local_at`, and whether they came
     // from its Zip64 field; false, leaving both as they were, when there is none. Inline and
     // written field by field into the caller's values: the walk of a streamed archive asks
@@ -58,6 +60,7 @@ class DirectorySizes {
     const DirectorySize* look_up(std::uint64_t local_at);
 
     ArchiveWindow window_; // its own, so that the walk's buffer stays where it is
+    std::uint64_t archive_start_;
     bool found_ = false;
     bool in_order_ = false; // the directory is found and the walk has asked in its order
     std::optional<zipfmt::CentralDirectory> directory_;

@@ -33,8 +33,11 @@ TEST(BothReaders, ListTheSameMembersAndPkunzipExtractsThem) {
         {"plain", {}, false, nullptr, true},
         // The Zip64 end record is not where the locator says: right before the locator.
         {"Zip64 behind a stub", {"-fz"}, true, nullptr, true},
-        // unzip reads this directory wrongly ("missing 4294965293 bytes"), so only the list.
+        // zip to a pipe states no directory offset here (the Zip64 mark, without Zip64
+        // records): the offsets count from the archive's start, behind a stub too. unzip
+        // reads this directory wrongly ("missing 4294965293 bytes"), so only the list.
         {"Zip64 streamed", {"-fz", "-"}, false, nullptr, false},
+        {"Zip64 streamed behind a stub", {"-fz", "-"}, true, nullptr, false},
         // The directory's size stated 16 bytes short: it is found where the end record says.
         {"directory size wrong",
          {},

@@ -66,8 +66,9 @@ TEST(Install, TheInstalledLauncherFindsItsHelpAndItsDosPrograms) {
     EXPECT_TRUE(t.wait_for("This is where every piece of work starts")) << t.screen_text();
 }
 
-// A program directory whose DOS form could not fit the setup's field gets a drive of its own,
-// and a file of the user's in it stays as the user made it.
+// A program directory whose DOS form could not fit the setup's field gets a drive of its own.
+// A file or link of the user's in it stays as the user made it; a link left by an install that
+// is gone is made again.
 TEST(Install, ALongProgramDirectoryGetsADriveAndKeepsTheUsersOwnFiles) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
     testkit::TempTree prefix;
@@ -75,13 +76,17 @@ TEST(Install, ALongProgramDirectoryGetsADriveAndKeepsTheUsersOwnFiles) {
     const std::string home = prefix.dir("home");
     const std::string program_dir = prefix.dir("home/archives of mine/settings/qix");
     prefix.file("home/archives of mine/settings/qix/QIX.HLP", "the user's own help");
+    fs::create_symlink("/bin/true", program_dir + "/PKUNZIP.EXE");
+    fs::create_symlink("/gone/share/qix/ZIP2EXE.EXE", program_dir + "/ZIP2EXE.EXE");
     TmuxScreen::Options options;
     options.env = {{"HOME", home}, {"QIX_HOME", program_dir}, {"QIX_DRIVES", "C=" + home + ";Z=/"}};
     TmuxScreen t({prefix.path("bin/qixer")}, options);
     ASSERT_TRUE(t.wait_for("Program Setup")) << t.screen_text();
     EXPECT_EQ(t.text(9, 26, 4), "Q:\\ ") << t.screen_text();
     EXPECT_EQ(prefix.read("home/archives of mine/settings/qix/QIX.HLP"), "the user's own help");
-    EXPECT_TRUE(fs::is_symlink(program_dir + "/PKZIP.EXE"));
+    EXPECT_TRUE(fs::equivalent(program_dir + "/PKZIP.EXE", prefix.path("share/qix/PKZIP.EXE")));
+    EXPECT_EQ(fs::read_symlink(program_dir + "/PKUNZIP.EXE"), "/bin/true");
+    EXPECT_TRUE(fs::equivalent(program_dir + "/ZIP2EXE.EXE", prefix.path("share/qix/ZIP2EXE.EXE")));
 }
 
 } // namespace

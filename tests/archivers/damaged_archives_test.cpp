@@ -63,21 +63,27 @@ TEST(DamagedArchives, AFileThatIsNoArchiveIsNotMissing) {
 }
 
 // A stored member whose size exceeds its stored size, in the local header and the central
-// entry alike: unzip extracts the stored bytes whole and warns, and a file whose CRC-32 is the
-// member's stays.
+// entry alike (in 32 bits, or off by exactly 4 GiB in the Zip64 field): unzip extracts the
+// stored bytes whole and warns, and a file whose CRC-32 is the member's stays.
 TEST(DamagedArchives, MembersWithWrongSizesThatComeOutWholeAreKept) {
+    const std::uint64_t real = 11;
     const struct {
         const char* what;
-        std::uint32_t extra; // added to the size, not the stored size
-    } cases[] = {{"5 bytes over", 5}, {"off by a whole 2^31", 0x80000000u}};
+        std::uint64_t size; // as the member states it
+    } cases[] = {{"5 bytes over", real + 5},
+                 {"off by a whole 2^31", real + 0x80000000u},
+                 {"off by 4 GiB in the Zip64 field", real + (std::uint64_t{1} << 32)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Desk d;
-        std::string bytes = testkit::named_archive({{"SIZED.TXT", "sized data\n"}});
+        const bool wide = c.size > UINT32_MAX;
+        const std::string zip64 =
+            wide ? testkit::le_bytes(1, 2) + testkit::le_bytes(8, 2) + testkit::le_bytes(c.size, 8)
+                 : "";
+        std::string bytes = testkit::named_archive({{"SIZED.TXT", "sized data\n", 0, zip64}});
         const std::size_t central = bytes.find("PK\x01\x02");
-        const std::uint32_t real = 11;
         for (const std::size_t at : {std::size_t{22}, central + 24})
-            put32(bytes, at, real + c.extra);
+            put32(bytes, at, wide ? UINT32_MAX : static_cast<std::uint32_t>(c.size));
         d.tree.file("work/SIZED.ZIP", bytes);
         const auto out = d.pkunzip(" SIZED OUT\\");
         EXPECT_EQ(out.output.find("not written whole"), std::string::npos) << out.output;

@@ -147,6 +147,7 @@ TerminalCaps detect_caps(const Environment& env, const Terminfo& info) {
         !caps.linux_console && (info.xterm_extensions || info.get("kLFT5").starts_with("\x1b[1;"));
 
     caps.alt_screen_on = info.get("smcup");
+    caps.alt_screen_kept = env("TMUX") != nullptr;
     caps.alt_screen_off = info.get("rmcup");
     caps.keypad_on = info.get("smkx");
     caps.keypad_off = info.get("rmkx");

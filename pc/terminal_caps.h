@@ -49,6 +49,10 @@ struct TerminalCaps {
     std::string block_cursor = "\x1b[1 q";
     std::string underline_cursor = "\x1b[3 q";
     std::string cursor_reset = "\x1b[2 q";
+    // Whether sending the alternate screen's string while it is on keeps what it shows, so that
+    // it can be sent after every child where the terminal cannot say whether the child left it
+    // (tmux; st, for one, clears it).
+    bool alt_screen_kept = false;
     // How long a lone Esc waits for the rest of a sequence (ESCDELAY).
     std::chrono::milliseconds esc_wait{100};
     KeyTable keys;

@@ -139,10 +139,10 @@ void TerminalConsole::take_back() {
     const Answers answers = ask_terminal(!modes_.alt_screen.empty());
     write_all(modes_.from_child);
     // A full-screen child (a viewer) may have left the alternate screen on its way out. The
-    // screen entered anew is blank; where the terminal cannot say, it may still show the
-    // child's output, which is kept.
+    // screen entered anew is blank; where the terminal cannot say, it is entered again only if
+    // that keeps the child's output.
     const bool left_alt_screen = answers.alt_screen == std::optional(false);
-    if (!modes_.alt_screen.empty() && answers.alt_screen != std::optional(true))
+    if (left_alt_screen || (!answers.alt_screen && caps_.alt_screen_kept))
         write_all(modes_.alt_screen);
     if (left_alt_screen) {
         renderer_.repaint();

@@ -5,6 +5,8 @@ needed=(cmake g++ make scdoc libgtest-dev libgmock-dev libbenchmark-dev tmux zip
   clang libclang-rt-dev lhasa nomarch libarchive-dev time liblhasa-dev libarchive-tools)
 # dpkg-shlibdeps, which names the library packages of the Debian package (cpack -G DEB).
 needed+=(dpkg-dev)
+# The terminfo reader, and the entries of the terminals the tests check.
+needed+=(libncurses-dev ncurses-term)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

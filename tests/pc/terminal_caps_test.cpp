@@ -94,6 +94,10 @@ TEST(TerminalCaps, EachTerminalGetsWhatItsEntrySays) {
     EXPECT_TRUE(has(xterm.enter, "\x1b[22;0;0t"));
     EXPECT_TRUE(has(xterm.leave, "\x1b[23;0;0t"));
     EXPECT_EQ(caps_with({{"TERM", "xterm-256color"}}).cursor_reset, "\x1b[2 q");
+    // inside tmux the alternate screen may be entered again without losing what it shows
+    EXPECT_TRUE(caps_with({{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}})
+                    .alt_screen_kept);
+    EXPECT_FALSE(caps_with({{"TERM", "st-256color"}}).alt_screen_kept);
     // vt100 moves along a row only by the full address
     EXPECT_FALSE(caps_with({{"TERM", "vt100"}}).column_moves);
 }

@@ -141,11 +141,10 @@ TEST(TerminalConsole, KeysModesAndHandOverOnARealTerminal) {
     ASSERT_NE(prompt, std::string::npos);
     ASSERT_NE(left, std::string::npos);
     EXPECT_TRUE(entered < hello && hello < to_child && prompt < left);
-    // after the child only the prompt is sent: the child's output around it stays; a terminal
-    // that cannot say whether the child left the alternate screen is sent into it again
+    // after the child only the prompt is sent: the child's output around it stays
     const std::string after_child = out.substr(from_child, left - from_child);
-    EXPECT_EQ(after_child, modes.from_child + modes.alt_screen +
-                               "\x1b[25;1H\x1b[38;2;170;170;170;48;2;0;0;0mPROMPT\x1b[?25l");
+    EXPECT_EQ(after_child,
+              modes.from_child + "\x1b[25;1H\x1b[38;2;170;170;170;48;2;0;0;0mPROMPT\x1b[?25l");
 }
 
 } // namespace
@@ -190,9 +189,10 @@ TEST(TerminalConsole, KeysTypedUnderTheSizeNoticeAreDropped) {
     EXPECT_EQ(run.finish(), 0);
 }
 
-int program_running_a_child() {
+int run_a_child(bool alt_screen_kept) {
     pc::TerminalCaps caps;
     caps.palette = pc::Palette::TRUECOLOR;
+    caps.alt_screen_kept = alt_screen_kept;
     pc::TerminalConsole con(caps);
     con.screen().write(1, 1, "HELLO", 0x1F);
     con.present();
@@ -204,20 +204,33 @@ int program_running_a_child() {
 
 // Taking the terminal back, the program asks whether the alternate screen is still on: where a
 // viewer left it, the program goes back to it and draws the whole screen there; where it is on,
-// the child's output stays and only new cells are sent.
+// the child's output stays and only new cells are sent. A terminal that cannot say is sent into
+// it again only where that keeps what it shows (tmux).
 TEST(TerminalConsole, TakingBackReturnsToTheAlternateScreenWhereTheChildLeftIt) {
     const pc::TerminalModes modes = pc::terminal_modes(pc::TerminalCaps{});
-    for (const bool left : {true, false}) {
-        PtyChild run(program_running_a_child);
+    const struct {
+        const char* answer;
+        bool kept;
+        bool entered, repainted;
+    } rows[] = {
+        {"\x1b[?1049;2$y\x1b[5;1R", false, true, true},
+        {"\x1b[?1049;1$y\x1b[5;1R", true, false, false},
+        {"\x1b[5;1R", true, true, false},
+        {"\x1b[5;1R", false, false, false},
+    };
+    for (const auto& r : rows) {
+        PtyChild run(r.kept ? +[] { return run_a_child(true); }
+                            : +[] { return run_a_child(false); });
         ASSERT_TRUE(run.read_until("\x1b[?1049$p\x1b[6n"));
         const std::size_t asked = run.output().find("\x1b[6n") + 4;
-        run.type(left ? "\x1b[?1049;2$y\x1b[5;1R" : "\x1b[?1049;1$y\x1b[5;1R");
+        run.type(r.answer);
         ASSERT_TRUE(run.read_until("PROMPT", asked));
         run.type("q");
         EXPECT_EQ(run.finish(), 0);
         const std::string after = run.output().substr(asked);
-        EXPECT_EQ(after.find(modes.alt_screen) != std::string::npos, left) << left;
-        EXPECT_EQ(after.find("HELLO") != std::string::npos, left) << left;
+        const auto what = testing::PrintToString(r.answer) + (r.kept ? " kept" : "");
+        EXPECT_EQ(after.find(modes.alt_screen) != std::string::npos, r.entered) << what;
+        EXPECT_EQ(after.find("HELLO") != std::string::npos, r.repainted) << what;
     }
 }
 

@@ -1,5 +1,6 @@
 // The installed program: cmake --install --strip into an empty prefix, as run.sh installs it,
 // then bin/qixer in a real terminal with a fresh home directory, as a new user starts it.
+#include "tests/testkit/program_run.h"
 #include "tests/testkit/temp_tree.h"
 #include "tests/testkit/tmux_screen.h"
 
@@ -30,7 +31,9 @@ TEST(Install, TheInstalledLauncherFindsItsHelpAndItsDosPrograms) {
          {"qixer", "pkzip", "pkunzip", "zip2exe", "lha", "pkunpak", "unpack"}) {
         std::string title = page;
         for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const std::string manual = prefix.read("share/man/man1/" + page + ".1");
+        const std::string manual =
+            testkit::run_program({"gzip", "-dc", prefix.path("share/man/man1/" + page + ".1.gz")})
+                .out;
         EXPECT_NE(manual.find(".TH \"" + (page == "qixer" ? page : title) + "\" \"1\""),
                   std::string::npos)
             << page;

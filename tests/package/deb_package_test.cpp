@@ -106,10 +106,10 @@ TEST(DebPackage, HoldsTheStrippedInstallAndNamesEveryPackageItNeeds) {
         "usr/share/qix/ZIP2EXE.EXE", "usr/share/qix/LHA.EXE",   "usr/share/qix/PKUNPAK.EXE",
         "usr/share/qix/UNPACK.EXE"};
     for (const std::string rel :
-         {"usr/bin/qixer", "usr/share/qix/QIX.HLP", "usr/share/man/man1/qixer.1",
-          "usr/share/man/man1/pkzip.1", "usr/share/man/man1/pkunzip.1",
-          "usr/share/man/man1/zip2exe.1", "usr/share/man/man1/lha.1",
-          "usr/share/man/man1/pkunpak.1", "usr/share/man/man1/unpack.1"})
+         {"usr/bin/qixer", "usr/share/qix/QIX.HLP", "usr/share/man/man1/qixer.1.gz",
+          "usr/share/man/man1/pkzip.1.gz", "usr/share/man/man1/pkunzip.1.gz",
+          "usr/share/man/man1/zip2exe.1.gz", "usr/share/man/man1/lha.1.gz",
+          "usr/share/man/man1/pkunpak.1.gz", "usr/share/man/man1/unpack.1.gz"})
         EXPECT_TRUE(fs::is_regular_file(out.path("root/" + rel))) << rel;
     for (const std::string& rel : programs) {
         const auto sections = run_program({"readelf", "-S", "-W", out.path("root/" + rel)});

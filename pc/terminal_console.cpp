@@ -53,7 +53,7 @@ std::string refusal(const TerminalCaps& caps) {
         return "TERM=" + caps.term +
                " has no terminfo entry (install ncurses-term, or set TERM to the terminal's name)";
     return "the terminal TERM=" + caps.term +
-           " cannot move the cursor: run qixer in one that can, such as xterm";
+           " cannot move the cursor with ANSI sequences: run qixer in one that can, such as xterm";
 }
 
 // Ctrl-C: the key that ends the program while the size notice stands.

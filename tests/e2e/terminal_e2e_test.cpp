@@ -1,12 +1,14 @@
 // The terminal as the program leaves it, read from tmux's own state: back on the alternate
 // screen with the program's modes after a viewer left it, and the shell's screen at the end;
 // the size notice ends the program on Ctrl-C or Esc twice, as it says.
+#include "tests/testkit/program_run.h"
 #include "tests/testkit/tmux_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -89,6 +91,22 @@ TEST(TerminalE2E, NoColorSendsNoColours) {
             EXPECT_EQ(cell.bg, -1);
         }
     EXPECT_EQ(t.pane_state("#{alternate_on}"), "1");
+}
+
+// A terminal the program cannot draw on is refused with one line and exit status 1, before it
+// sends anything.
+TEST(TerminalE2E, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
+    for (const char* term : {"dumb", "vt52", "no-such-terminal"}) {
+        const testkit::ProgramRun r = testkit::run_program(
+            {"sh", "-c", std::string("TERM=") + term + " '" QIX_BINARY_DIR "/qixer' 2>&1"});
+        ASSERT_TRUE(WIFEXITED(r.status)) << term;
+        EXPECT_EQ(WEXITSTATUS(r.status), 1) << term;
+        EXPECT_TRUE(r.out.starts_with(std::string("qixer: ")) &&
+                    r.out.find(term) != std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+    }
 }
 
 } // namespace

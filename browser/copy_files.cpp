@@ -5,10 +5,13 @@
 #include "browser/operation_windows.h"
 #include "browser/tagged_pass.h"
 
+#include "dos/copy_watch.h"
+
 #include "os/show_err.h"
 #include "pc/key_codes.h"
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -35,6 +38,27 @@ bool ask_destination(frame::Program& p, ui::Screen& window, DestinationCells& ce
     }
 }
 
+// One file: its name in the window's cells, sent to the terminal at once, and while a copy
+// goes on how far it has come, as a percentage after the name. Rename has no window.
+void work_on(frame::Program& p, bool shown, DestinationCells& cells, OpKind kind,
+             const std::string& file, CopyMode mode) {
+    cells.file = file;
+    cells.percent.clear();
+    if (!shown) return FILE_OP(p, kind, file, p.browser.COPY_DEST.ref(), mode);
+    p.ui.SHOW_FIELDS();
+    p.ui.SHOW_PROGRESS();
+    const dos::CopyWatch watch([&](std::uint64_t copied, std::uint64_t total) {
+        char percent[8];
+        std::snprintf(percent, sizeof percent, "%3d%%",
+                      static_cast<int>(total ? copied * 100 / total : 100));
+        if (cells.percent == percent) return;
+        cells.percent = percent;
+        p.ui.SHOW_FIELDS();
+        p.ui.SHOW_PROGRESS();
+    });
+    FILE_OP(p, kind, file, p.browser.COPY_DEST.ref(), mode);
+}
+
 void destination_command(frame::Program& p, Browser& b, OpKind kind) {
     auto& m = p.browser;
     p.ui.ALERT_KEYS();
@@ -59,20 +83,18 @@ void destination_command(frame::Program& p, Browser& b, OpKind kind) {
     const auto mode = static_cast<CopyMode>(m.COPY_MODE);
     if (b.tagged_count == 0) {
         if (b.DIR_LIST.empty() || b.highlighted().is_dir()) return close();
-        cells.file = file_name(b.highlighted());
-        p.ui.SHOW_FIELDS();
-        FILE_OP(p, kind, file_name(b.highlighted()), m.COPY_DEST.ref(), mode);
+        work_on(p, window != nullptr, cells, kind, file_name(b.highlighted()), mode);
     } else if (b.tagged_count > 1 && !names_directory(p.fs, m.COPY_DEST.clip())) {
         // Each file would replace the one before it: nothing is done.
         os::show_error_box(p.ui, "DESTINATION IS NOT A DIRECTORY");
         return close();
     } else {
-        remaining = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
+        const PassEnd end = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
             cells.marked = files_marked(left, cells.marked.width);
-            cells.file = file_name(e);
-            p.ui.SHOW_FIELDS();
-            FILE_OP(p, kind, file_name(e), m.COPY_DEST.ref(), mode);
+            work_on(p, window != nullptr, cells, kind, file_name(e), mode);
         });
+        if (window) show_stopped(p, cells.marked.ref(), cells.marked.width, remaining, end);
+        remaining = end.remaining;
     }
     close();
     m.ENTRY_TEXT.clear();

@@ -77,18 +77,22 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
     }
     cells.status = texts.status;
     p.ui.SHOW_FIELDS();
+    p.ui.SHOW_PROGRESS();
     int last_error = dos::err::NONE;
     if (one) {
         work_on(p, verb, file_name(b.highlighted()));
         last_error = p.fs.error();
     } else {
-        remaining = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
+        const PassEnd end = tagged_pass(p, b, remaining, [&](const DirEntry& e, std::int64_t left) {
             cells.prompt = files_marked(left, 34);
             cells.name = file_name(e);
             p.ui.SHOW_FIELDS();
+            p.ui.SHOW_PROGRESS();
             work_on(p, verb, file_name(e));
             last_error = p.fs.error();
         });
+        show_stopped(p, cells.prompt.ref(), 34, remaining, end);
+        remaining = end.remaining;
     }
     p.ui.CLOSE_SCREEN(window);
     if (last_error != dos::err::NONE) {

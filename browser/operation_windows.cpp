@@ -75,7 +75,7 @@ ui::ScreenDef destination_window(qix::TextRef dest, DestinationCells& cells) {
         {ui::Paint{2, 3, LABEL_COLOUR, "Enter Destination:"},
          window_entry(2, 23, 30, dest, "FIL_SPE", ui::entry::REQUIRED), modes,
          text_cell(6, 3, cells.status.ref()), text_cell(6, 23, cells.file.ref()),
-         text_cell(8, 7, cells.marked.ref())});
+         text_cell(6, 37, cells.percent.ref()), text_cell(8, 7, cells.marked.ref())});
 }
 
 ui::ScreenDef verification_window(VerificationCells& cells) {

@@ -18,6 +18,7 @@ bool ask_input(frame::Program& p, Prompt which);
 struct DestinationCells {
     qix::FixedText<12> status; // "Copying...  " or "Moving... "
     qix::FixedText<12> file;   // the file being worked
+    qix::FixedText<4> percent; // how far its copy has come: " 42%"
     qix::FixedText<42> marked; // "Files marked    " and the files left, centred
     qix::FixedText<9> mode;    // the mode chosen last: the menu's bar starts on it
 };

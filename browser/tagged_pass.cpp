@@ -5,13 +5,22 @@
 
 namespace browser {
 
-std::int64_t tagged_pass(frame::Program& p, Browser& b, std::int64_t remaining,
-                         const std::function<void(const DirEntry&, std::int64_t)>& work) {
+namespace {
+
+std::string centred(const std::string& text, int width) {
+    const int pad = (width - static_cast<int>(text.size())) / 2;
+    return std::string(static_cast<std::size_t>(pad > 0 ? pad : 0), ' ') + text;
+}
+
+} // namespace
+
+PassEnd tagged_pass(frame::Program& p, Browser& b, std::int64_t remaining,
+                    const std::function<void(const DirEntry&, std::int64_t)>& work) {
     const int count = b.entry_count();
     for (int position = 1; position <= count && position <= b.entry_count(); ++position) {
         if (p.ui.PEEK_KEY() == pc::key::ESC) {
             p.ui.WAIT_KEY();
-            break;
+            return {remaining, true};
         }
         DirEntry& e = b.at(position);
         if (!e.tagged()) continue;
@@ -20,7 +29,17 @@ std::int64_t tagged_pass(frame::Program& p, Browser& b, std::int64_t remaining,
         p.ui.SET_COLOUR();
         --remaining;
     }
-    return remaining;
+    return {remaining, false};
+}
+
+void show_stopped(frame::Program& p, qix::TextRef cell, int width, std::int64_t tagged,
+                  const PassEnd& end) {
+    if (!end.stopped) return;
+    cell.assign(centred("Stopped: " + std::to_string(tagged - end.remaining) + " of " +
+                            std::to_string(tagged) + " files done",
+                        width));
+    p.ui.SHOW_FIELDS();
+    p.ui.WAIT_KEY();
 }
 
 void read_after_pass(frame::Program& p, Browser& b, std::int64_t remaining) {
@@ -30,9 +49,7 @@ void read_after_pass(frame::Program& p, Browser& b, std::int64_t remaining) {
 }
 
 std::string files_marked(std::int64_t remaining, int width) {
-    const std::string text = "Files marked    " + std::to_string(remaining);
-    const int pad = (width - static_cast<int>(text.size())) / 2;
-    return std::string(static_cast<std::size_t>(pad > 0 ? pad : 0), ' ') + text;
+    return centred("Files marked    " + std::to_string(remaining), width);
 }
 
 } // namespace browser

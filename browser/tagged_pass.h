@@ -12,10 +12,19 @@
 
 namespace browser {
 
-// `work` gets the entry and the tagged files not yet done, this one included. Returns the
-// tagged files left when the pass ends.
-std::int64_t tagged_pass(frame::Program& p, Browser& b, std::int64_t remaining,
-                         const std::function<void(const DirEntry&, std::int64_t)>& work);
+struct PassEnd {
+    std::int64_t remaining; // the tagged files not done
+    bool stopped;           // by Esc
+};
+
+// `work` gets the entry and the tagged files not yet done, this one included.
+PassEnd tagged_pass(frame::Program& p, Browser& b, std::int64_t remaining,
+                    const std::function<void(const DirEntry&, std::int64_t)>& work);
+
+// After a pass stopped by Esc, the pass's count cell of the open window says how many of the
+// tagged files were done, until a key is pressed.
+void show_stopped(frame::Program& p, qix::TextRef cell, int width, std::int64_t tagged,
+                  const PassEnd& end);
 
 // The end of a command that worked on files: the window back on the first entry, the tagged
 // count the files left, and the directory read again (which drops every tag).

@@ -1,5 +1,7 @@
 #include "dos/safe_replace.h"
 
+#include "dos/copy_watch.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -22,12 +24,17 @@ int write_all(int fd, const char* data, std::size_t size) {
 
 int copy_bytes(int from, int to) {
     std::vector<char> buf(1 << 16);
+    struct stat st {};
+    const std::uint64_t total = fstat(from, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    std::uint64_t copied = 0;
     for (;;) {
         const ssize_t n = ::read(from, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         if (n == 0) return 0;
         if (const int e = write_all(to, buf.data(), static_cast<std::size_t>(n))) return e;
+        copied += static_cast<std::uint64_t>(n);
+        CopyWatch::heard(copied, total);
     }
 }
 

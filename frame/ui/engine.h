@@ -5,6 +5,7 @@
 #include "frame/ui/placement.h"
 #include "frame/ui/ui.h"
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,9 @@ struct Ui::Impl {
     std::string help_file;
     std::string default_topic;
     bool help_requested = false;
+
+    // When SHOW_PROGRESS last sent the screen.
+    std::chrono::steady_clock::time_point progress_sent{};
 
     bool alerted(int key) const;
 

@@ -96,6 +96,11 @@ class Ui {
     void SCROLL_AREA(int row, int col, int rows, int cols, int count = 1);
     int WAIT_KEY();
     int PEEK_KEY();
+    // Long work shows itself: sends what was drawn to the terminal while the work goes on,
+    // at most 30 times a second (a call sooner after the last sending sends nothing), so that
+    // a pass over a thousand files or a copy of gigabytes costs nothing one could measure.
+    // The screen is sent in any case when the next key is awaited.
+    void SHOW_PROGRESS();
     void BEEP(int hertz = 150, int hundredths = 16);
     void SET_HELP_FILE(std::string_view name, std::string_view topic = {});
     void PUT_KB(std::string_view text);

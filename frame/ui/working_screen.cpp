@@ -25,6 +25,8 @@ WorkingScreen::WorkingScreen(Ui& ui) : ui_(ui), screen_(working_screen()) {
     ui_.OPEN_SCREEN(screen_);
     // A program writes from the cursor on, as it would under DOS: below "Working...".
     ui_.PLACE_CURSOR(2, 1);
+    // Seen at once, also while work of the program's own comes before any program runs.
+    ui_.SHOW_PROGRESS();
 }
 
 WorkingScreen::~WorkingScreen() {

@@ -89,8 +89,11 @@ TEST_F(FileOps, AWaitingEscStopsThePassBetweenFiles) {
     keys({key::DOWN, key::DOWN, ' ', ' ', ' ', 'C'});
     type("D:\\");
     // The y comes once the question is on the screen; the Esc is typed ahead of the next file.
-    keys({key::ENTER, key::ENTER, LATER, 'y', key::ESC, LATER, key::ESC});
+    // The count cell then says how far the pass came, until a key is pressed.
+    keys({key::ENTER, key::ENTER, LATER, 'y', key::ESC, LATER, key::ENTER, key::ESC});
     EXPECT_TRUE(browse());
+    const std::string stopped = "Stopped: 1 of 3 files done";
+    EXPECT_EQ(waits_showing(DEST_ROW + 7, DEST_COL + 6 + (42 - 26) / 2, stopped), 1);
     EXPECT_EQ(tree.read("d/A.TXT"), "a");
     EXPECT_EQ(tree.read("d/B.TXT"), "old b");
     EXPECT_FALSE(tree.exists("d/C.TXT"));

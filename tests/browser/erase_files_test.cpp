@@ -71,10 +71,13 @@ TEST_F(FileOps, AFailedEraseShowsTheErrorWindow) {
     EXPECT_TRUE(tree.exists("c/WORK/B.TXT"));
 }
 
-// A waiting Esc stops the pass before the next file: typed ahead, before the first.
+// A waiting Esc stops the pass before the next file: typed ahead, before the first. The
+// prompt cell then says how far the pass came, until a key is pressed.
 TEST_F(FileOps, AnEscTypedAheadStopsAnErasePass) {
-    keys({key::DOWN, key::DOWN, ' ', ' ', 'E', 'Y', key::ESC, LATER, key::ESC});
+    keys({key::DOWN, key::DOWN, ' ', ' ', 'E', 'Y', key::ESC, LATER, key::ENTER, key::ESC});
     EXPECT_TRUE(browse());
+    EXPECT_EQ(waits_showing(VER_ROW + 1, VER_COL + 2 + (34 - 26) / 2, "Stopped: 0 of 2 files done"),
+              1);
     EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
     EXPECT_TRUE(tree.exists("c/WORK/B.TXT"));
 }

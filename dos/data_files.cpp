@@ -59,7 +59,7 @@ bool FileSystem::write_file(std::string_view path, std::string_view bytes) {
     }
     const int e = replace_file(
         host, mode, [bytes](int fd) { return write_all(fd, bytes.data(), bytes.size()); });
-    impl_->names.changed(impl_->parent_of(r));
+    impl_->changed(impl_->parent_of(r));
     error_ = dos_error(e);
     return e == 0;
 }

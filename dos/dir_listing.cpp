@@ -48,6 +48,35 @@ bool FileSystem::Impl::facts_of(const char* host, std::string_view host_name, bo
     return true;
 }
 
+bool FileSystem::Impl::held_facts_of(const std::string& host_dir, std::string_view name,
+                                     bool read_only_fs, EntryFacts& out, StampCache& stamps) {
+    std::string host = host_child(host_dir, name);
+    if (!names.held()) return facts_of(host.c_str(), name, read_only_fs, out, stamps);
+    auto it = held_facts.find(host);
+    if (it == held_facts.end()) {
+        auto dir = held_dirs.find(host_dir);
+        if (dir == held_dirs.end())
+            dir = held_dirs
+                      .emplace(host_dir, ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+                      .first;
+        Looked looked;
+        looked.there = dir->second >= 0
+                           ? facts_of(std::string(name).c_str(), name, read_only_fs, looked.facts,
+                                      stamps, dir->second)
+                           : facts_of(host.c_str(), name, read_only_fs, looked.facts, stamps);
+        it = held_facts.emplace(std::move(host), looked).first;
+    }
+    out = it->second.facts;
+    return it->second.there;
+}
+
+void FileSystem::Impl::forget_held() {
+    held_facts.clear();
+    for (const auto& [dir, fd] : held_dirs)
+        if (fd >= 0) ::close(fd);
+    held_dirs.clear();
+}
+
 bool FileSystem::Impl::entry_of(const std::string& host, std::string dos_name,
                                 std::string host_name, bool read_only_fs, DirEntry& out,
                                 int at) const {
@@ -73,8 +102,7 @@ FileSystem::Impl::facts_in(const std::string& host_dir,
     if (names.size() <= few_entries) {
         StampCache stamps;
         for (std::size_t i = 0; i < names.size(); ++i)
-            out[i].there = facts_of(host_child(host_dir, names[i]).c_str(), names[i], read_only_fs,
-                                    out[i].facts, stamps);
+            out[i].there = held_facts_of(host_dir, names[i], read_only_fs, out[i].facts, stamps);
         return out;
     }
     const int dir = ::open(host_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -156,20 +184,28 @@ std::optional<DirEntry> FileSystem::stat(std::string_view path) {
     if (!r.parts.empty()) {
         host_name = r.parts.back();
         const std::string parent = impl_->parent_of(r);
-        if (!impl_->names.at_hand(parent) && shows_as_itself(host_name)) {
+        std::shared_ptr<const NameLookup> dir = impl_->names.known(parent);
+        if (!dir && !impl_->names.at_hand(parent) && shows_as_itself(host_name)) {
             dos_name = host_name;
         } else {
-            const auto dir = impl_->names.names(parent);
-            const std::string* shown = dir ? dir->dos_of(host_name) : nullptr;
-            dos_name = shown ? *shown : host_name;
+            if (!dir) dir = impl_->names.names(parent);
+            const auto shown = dir ? dir->named(host_name) : std::nullopt;
+            dos_name = shown ? std::string(shown->dos) : host_name;
         }
     }
-    DirEntry e;
-    if (!impl_->entry_of(host, dos_name, host_name, impl_->read_only_entry(r), e)) {
+    EntryFacts facts;
+    StampCache stamps;
+    const bool there =
+        r.parts.empty()
+            ? impl_->facts_of(host.c_str(), host_name, impl_->read_only_entry(r), facts, stamps)
+            : impl_->held_facts_of(impl_->parent_of(r), host_name, impl_->read_only_entry(r), facts,
+                                   stamps);
+    if (!there) {
         error_ = err::FILE_NOT_FOUND;
         return std::nullopt;
     }
-    return e;
+    return DirEntry{std::move(dos_name), std::move(host_name), facts.attr,
+                    facts.time,          facts.date,           facts.size};
 }
 
 std::optional<std::vector<DirEntry>> FileSystem::list(std::string_view dir) {
@@ -183,27 +219,9 @@ FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirecto
     if (error_ == err::FILE_NOT_FOUND) error_ = err::PATH_NOT_FOUND;
     if (error_ != 0) return std::nullopt;
     const std::string host = impl_->host_of(r);
-    const auto listing = impl_->names.names(host);
-    if (!listing) {
-        error_ = err::PATH_NOT_FOUND;
-        return std::nullopt;
-    }
     const bool all = pattern.empty();
+    const bool exact = !all && pattern.find_first_of("*?") == std::string_view::npos;
     const NamePattern spec(pattern);
-    const auto& names = listing->names();
-    // The positions of the names asked for, an exact name found through the indexes.
-    std::vector<std::size_t> taken;
-    if (!all && pattern.find_first_of("*?") == std::string_view::npos) {
-        taken = listing->find_host_without_case(pattern);
-        if (spec.exact_name())
-            if (const std::size_t at = listing->find_dos(*spec.exact_name()); at != DirNames::none)
-                taken.push_back(at);
-        std::sort(taken.begin(), taken.end());
-        taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
-    } else if (!all) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (spec.matches(names[i].dos)) taken.push_back(i);
-    }
     // The entries to look at, in host-name order: with subdirectories, those that may be
     // directories are kept only if they are.
     struct Wanted {
@@ -211,18 +229,57 @@ FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirecto
         bool only_directory;
     };
     std::vector<Wanted> wanted;
-    if (all && !r.parts.empty())
-        wanted.insert(wanted.end(), {{".", ".", false}, {"..", "..", false}});
-    if (all || subdirectories) {
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const bool named = all || (next < taken.size() && taken[next] == i);
-            if (named && !all) ++next;
-            if (named || may_be_directory(names[i].kind))
-                wanted.push_back({names[i].dos, names[i].host, !named});
-        }
+    // An exact name is found through the lookups, without reading a directory whose index
+    // holds it as it stands.
+    std::shared_ptr<const NameLookup> lookup =
+        exact && !subdirectories ? impl_->names.known(host) : nullptr;
+    std::shared_ptr<const DirNames> listing;
+    if (!lookup) lookup = listing = impl_->names.names(host);
+    if (!lookup) {
+        error_ = err::PATH_NOT_FOUND;
+        return std::nullopt;
+    }
+    if (exact && !subdirectories) {
+        std::vector<NameLookup::Entry> named = lookup->named_without_case(pattern);
+        if (spec.exact_name())
+            if (const auto shown = lookup->shown_as(*spec.exact_name())) named.push_back(*shown);
+        const auto by_host = [](const NameLookup::Entry& a, const NameLookup::Entry& b) {
+            return a.host < b.host;
+        };
+        std::sort(named.begin(), named.end(), by_host);
+        for (std::size_t i = 0; i < named.size(); ++i)
+            if (i == 0 || named[i].host != named[i - 1].host)
+                wanted.push_back({named[i].dos, named[i].host, false});
     } else {
-        for (const std::size_t i : taken) wanted.push_back({names[i].dos, names[i].host, false});
+        const auto& names = listing->names();
+        // The positions of the names asked for, an exact name found through the indexes.
+        std::vector<std::size_t> taken;
+        if (exact) {
+            taken = listing->find_host_without_case(pattern);
+            if (spec.exact_name())
+                if (const std::size_t at = listing->find_dos(*spec.exact_name());
+                    at != DirNames::none)
+                    taken.push_back(at);
+            std::sort(taken.begin(), taken.end());
+            taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+        } else if (!all) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (spec.matches(names[i].dos)) taken.push_back(i);
+        }
+        if (all && !r.parts.empty())
+            wanted.insert(wanted.end(), {{".", ".", false}, {"..", "..", false}});
+        if (all || subdirectories) {
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const bool named = all || (next < taken.size() && taken[next] == i);
+                if (named && !all) ++next;
+                if (named || may_be_directory(names[i].kind))
+                    wanted.push_back({names[i].dos, names[i].host, !named});
+            }
+        } else {
+            for (const std::size_t i : taken)
+                wanted.push_back({names[i].dos, names[i].host, false});
+        }
     }
     std::vector<std::string_view> hosts;
     hosts.reserve(wanted.size());

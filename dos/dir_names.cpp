@@ -1,6 +1,7 @@
 #include "dos/dir_names.h"
 
 #include "dos/dos_name.h"
+#include "dos/name_slots.h"
 #include "dos/side_by_side.h"
 
 #include <algorithm>
@@ -11,56 +12,23 @@
 namespace dos {
 namespace {
 
-char fold(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// FNV-1a over the ASCII upper case of the text, with a final mix: one host name index serves
-// lookups with and without case, and DOS names are upper case already.
-std::uint64_t hash_of(std::string_view s) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : s) {
-        h ^= static_cast<unsigned char>(fold(c));
-        h *= 1099511628211ull;
-    }
-    // The table takes the low bits, which the multiplications above leave poorly mixed.
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    return h ^ (h >> 33);
-}
-
-bool same_folded(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return fold(x) == fold(y); });
-}
-
 using Slots = DirNames::Slots;
-
-std::uint32_t tag_of(std::uint64_t hash) {
-    return static_cast<std::uint32_t>(hash >> 32);
-}
 
 Slots empty_slots(std::size_t count) {
     std::size_t size = 16;
     while (size < 2 * count) size *= 2;
-    return Slots(size, DirNames::Slot{0, 0});
+    return Slots(size, NameSlot{0, 0});
 }
 
 void insert(Slots& slots, std::uint64_t hash, std::size_t pos) {
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
     while (slots[at].place != 0) at = (at + 1) & mask;
-    slots[at] = {static_cast<std::uint32_t>(pos + 1), tag_of(hash)};
+    slots[at] = {static_cast<std::uint32_t>(pos + 1), slot_tag(hash)};
 }
 
-// Calls `hit` with each position whose key has this hash, until it returns true.
 template <class Hit> std::size_t probe(const Slots& slots, std::uint64_t hash, Hit hit) {
-    if (slots.empty()) return DirNames::none;
-    const std::size_t mask = slots.size() - 1;
-    const std::uint32_t tag = tag_of(hash);
-    for (std::size_t at = hash & mask; slots[at].place != 0; at = (at + 1) & mask)
-        if (slots[at].tag == tag && hit(slots[at].place - 1)) return slots[at].place - 1;
-    return DirNames::none;
+    return probe_slots(slots.data(), slots.size(), hash, hit);
 }
 
 // Below this many names, the host names' table is filled before the DOS names are given.
@@ -143,7 +111,7 @@ ProposedName proposal_for(std::string_view host) {
     ProposedName p;
     p.plain = true;
     add(p.text, p.len, *plain);
-    p.hash = hash_of(*plain);
+    p.hash = name_hash(*plain);
     return p;
 }
 
@@ -178,15 +146,15 @@ void HostListing::prepare(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const char* name = text.data() + items[i].at;
         const std::uint32_t len = items[i].len;
-        prepared[i] = {key_at(name, len, 0), key_at(name, len, 8), hash_of({name, len}),
+        prepared[i] = {key_at(name, len, 0), key_at(name, len, 8), name_hash({name, len}),
                        proposal_for({name, len})};
     }
 }
 
-DirNames::DirNames(const std::vector<std::string>& host_names, const DirNames* previous)
+DirNames::DirNames(const std::vector<std::string>& host_names, const NameLookup* previous)
     : DirNames(listing_of(host_names), previous) {}
 
-DirNames::DirNames(HostListing listing, const DirNames* previous) {
+DirNames::DirNames(HostListing listing, const NameLookup* previous) {
     const auto& items = listing.items;
     // What was not worked out while the listing was read is worked out now, side by side,
     // along the text as it lies.
@@ -218,7 +186,7 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) {
     // name's hash, so that most names in the way are passed without reading them.
     const std::size_t mask = by_dos_.size() - 1;
     auto claim = [&](std::size_t i, std::string_view dos, std::uint64_t hash) {
-        const std::uint32_t tag = tag_of(hash);
+        const std::uint32_t tag = slot_tag(hash);
         std::size_t at = hash & mask;
         for (; by_dos_[at].place != 0; at = (at + 1) & mask)
             if (by_dos_[at].tag == tag && names_[by_dos_[at].place - 1].dos == dos) return false;
@@ -236,8 +204,8 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) {
     const auto give_names = [&] {
         if (previous)
             for (std::size_t i = 0; i < names_.size(); ++i)
-                if (const std::string* kept = previous->dos_of(names_[i].host))
-                    claim(i, *kept, hash_of(*kept));
+                if (const auto kept = previous->named(names_[i].host))
+                    kept_ = claim(i, kept->dos, name_hash(kept->dos)) || kept_;
         // The table is read at random: the slots of the names a few places on are fetched
         // while this one is given.
         constexpr std::size_t ahead = 16;
@@ -270,7 +238,7 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) {
                 const std::string made = alias_text(proposed[need_alias[k]].basis(), number[k]);
                 std::copy(made.begin(), made.end(), alias[k].text.begin());
                 alias[k].len = static_cast<std::uint8_t>(made.size());
-                alias[k].hash = hash_of(made);
+                alias[k].hash = name_hash(made);
             }
         });
         std::size_t k = 0;
@@ -286,7 +254,7 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) {
             const std::size_t i = need_alias[k];
             const AliasBasis basis = proposed[i].basis();
             int& n = next_number[group(k)];
-            for (std::string alias = alias_text(basis, ++n); !claim(i, alias, hash_of(alias));
+            for (std::string alias = alias_text(basis, ++n); !claim(i, alias, name_hash(alias));
                  alias = alias_text(basis, ++n)) {}
         }
     };
@@ -299,11 +267,11 @@ DirNames::DirNames(HostListing listing, const DirNames* previous) {
 }
 
 std::size_t DirNames::find_host(std::string_view host) const {
-    return probe(by_host_, hash_of(host), [&](std::size_t i) { return names_[i].host == host; });
+    return probe(by_host_, name_hash(host), [&](std::size_t i) { return names_[i].host == host; });
 }
 
 std::size_t DirNames::find_dos(std::string_view dos) const {
-    return probe(by_dos_, hash_of(dos), [&](std::size_t i) { return names_[i].dos == dos; });
+    return probe(by_dos_, name_hash(dos), [&](std::size_t i) { return names_[i].dos == dos; });
 }
 
 const std::string* DirNames::dos_of(std::string_view host) const {
@@ -318,7 +286,7 @@ const std::string_view* DirNames::host_of(std::string_view dos) const {
 
 std::vector<std::size_t> DirNames::find_host_without_case(std::string_view name) const {
     std::vector<std::size_t> found;
-    probe(by_host_, hash_of(name), [&](std::size_t i) {
+    probe(by_host_, name_hash(name), [&](std::size_t i) {
         if (same_folded(names_[i].host, name)) found.push_back(i);
         return false;
     });
@@ -326,9 +294,28 @@ std::vector<std::size_t> DirNames::find_host_without_case(std::string_view name)
     return found;
 }
 
+std::optional<NameLookup::Entry> DirNames::shown_as(std::string_view dos) const {
+    const std::size_t i = find_dos(dos);
+    if (i == none) return std::nullopt;
+    return Entry{names_[i].host, names_[i].dos, names_[i].kind};
+}
+
+std::optional<NameLookup::Entry> DirNames::named(std::string_view host) const {
+    const std::size_t i = find_host(host);
+    if (i == none) return std::nullopt;
+    return Entry{names_[i].host, names_[i].dos, names_[i].kind};
+}
+
+std::vector<NameLookup::Entry> DirNames::named_without_case(std::string_view name) const {
+    std::vector<Entry> found;
+    for (const std::size_t i : find_host_without_case(name))
+        found.push_back({names_[i].host, names_[i].dos, names_[i].kind});
+    return found;
+}
+
 std::size_t DirNames::bytes() const {
     return sizeof(*this) + text_.capacity() + names_.capacity() * sizeof(Name) +
-           (by_host_.capacity() + by_dos_.capacity()) * sizeof(Slot);
+           (by_host_.capacity() + by_dos_.capacity()) * sizeof(NameSlot);
 }
 
 } // namespace dos

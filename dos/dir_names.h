@@ -5,6 +5,8 @@
 #pragma once
 
 #include "dos/dos_name.h"
+#include "dos/name_lookup.h"
+#include "dos/name_slots.h"
 
 #include <array>
 #include <cstdint>
@@ -56,7 +58,7 @@ struct HostListing {
     void prepare(std::size_t from, std::size_t to);
 };
 
-class DirNames {
+class DirNames : public NameLookup {
   public:
     struct Name {
         std::string_view host;
@@ -64,21 +66,15 @@ class DirNames {
         std::uint8_t kind = 0;
         std::uint32_t listed = 0; // its place in the listing as read
     };
-    static constexpr std::size_t none = static_cast<std::size_t>(-1);
-    // The lookups: open addressing over positions + 1 (0 is a free slot), each with the high
-    // bits of its key's hash, so that a probe reads only the names whose bits agree; the size
-    // is a power of two at least twice the number of names.
-    struct Slot {
-        std::uint32_t place;
-        std::uint32_t tag;
-    };
-    using Slots = std::vector<Slot>;
+    static constexpr std::size_t none = no_place;
+    // The lookups (dos/name_slots.h), a power of two at least twice the number of names.
+    using Slots = std::vector<NameSlot>;
 
     DirNames() = default;
     // Names from a listing; names that `previous` already gave to host names still present
     // keep them, so a directory never renumbers its entries within a run.
-    DirNames(HostListing listing, const DirNames* previous = nullptr);
-    DirNames(const std::vector<std::string>& host_names, const DirNames* previous = nullptr);
+    DirNames(HostListing listing, const NameLookup* previous = nullptr);
+    DirNames(const std::vector<std::string>& host_names, const NameLookup* previous = nullptr);
     // The names point into the text block: moved, never copied.
     DirNames(DirNames&&) = default;
     DirNames& operator=(DirNames&&) = default;
@@ -96,14 +92,26 @@ class DirNames {
     // The positions of the host names equal to `name` when ASCII letters are compared without
     // case, in sorted order.
     std::vector<std::size_t> find_host_without_case(std::string_view name) const;
+    std::optional<Entry> shown_as(std::string_view dos) const override;
+    std::optional<Entry> named(std::string_view host) const override;
+    std::vector<Entry> named_without_case(std::string_view name) const override;
     // What the names hold in memory, roughly.
     std::size_t bytes() const;
+    // Whether a name given before was kept: then a fresh listing of the same host names may
+    // name them otherwise.
+    bool kept_given_names() const { return kept_; }
+    // The host names' text, which names()'s host names point into, and the two tables, as
+    // the name index keeps them.
+    std::string_view text() const { return {text_.data(), text_.size()}; }
+    const Slots& host_slots() const { return by_host_; }
+    const Slots& dos_slots() const { return by_dos_; }
 
   private:
     std::vector<char> text_;
     std::vector<Name> names_;
     Slots by_host_; // hashed without case, so that case twins share their probes
     Slots by_dos_;
+    bool kept_ = false;
 };
 
 } // namespace dos

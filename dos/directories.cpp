@@ -17,7 +17,7 @@ void FileSystem::make_dir(std::string_view path) {
     if (error_ != 0) return;
     const std::string host = impl_->host_of(r);
     if (mkdir(host.c_str(), 0777) != 0) error_ = dos_error(errno, false);
-    impl_->names.changed(impl_->parent_of(r));
+    impl_->changed(impl_->parent_of(r));
 }
 
 void FileSystem::remove_dir(std::string_view path) {
@@ -36,7 +36,7 @@ void FileSystem::remove_dir(std::string_view path) {
     const std::string host = impl_->host_of(r);
     if (rmdir(host.c_str()) != 0)
         error_ = errno == ENOTDIR ? err::PATH_NOT_FOUND : dos_error(errno, false);
-    impl_->names.changed(impl_->parent_of(r));
+    impl_->changed(impl_->parent_of(r));
 }
 
 } // namespace dos

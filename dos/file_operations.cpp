@@ -96,7 +96,7 @@ void FileSystem::copy(std::string_view from, std::string_view to) {
     }
     if (dest.exists && (error_ = impl_->replaceable(dest))) return;
     error_ = dos_error(copy_host_file(from_host, to_host));
-    impl_->names.changed(impl_->parent_of(dest));
+    impl_->changed(impl_->parent_of(dest));
 }
 
 void FileSystem::rename(std::string_view from, std::string_view to) {
@@ -115,8 +115,8 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
         return;
     }
     if (dest.exists && (error_ = impl_->replaceable(dest))) return;
-    impl_->names.changed(impl_->parent_of(src));
-    impl_->names.changed(impl_->parent_of(dest));
+    impl_->changed(impl_->parent_of(src));
+    impl_->changed(impl_->parent_of(dest));
     if (::rename(from_host.c_str(), to_host.c_str()) == 0)
         return follow_move(impl_->drives.at(src.drive).cwd, src, dest);
     if (errno != EXDEV) {
@@ -143,7 +143,7 @@ void FileSystem::remove(std::string_view path) {
     if (error_ != 0) return;
     const std::string host = impl_->host_of(r);
     if (unlink(host.c_str()) != 0) error_ = dos_error(errno);
-    impl_->names.changed(impl_->parent_of(r));
+    impl_->changed(impl_->parent_of(r));
 }
 
 } // namespace dos

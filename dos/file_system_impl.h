@@ -71,6 +71,19 @@ struct FileSystem::Impl {
     // held its directory, as a listing asks for all its entries.
     bool read_only_entry(const Resolved& r);
     std::map<std::string, bool, std::less<>> read_only_dirs; // while listings are held
+    // While listings are held, the facts of an entry looked up by its path, so that a
+    // program that stats a name and then lists it asks the host once.
+    // Each directory is opened once for them, so that the host walks only the last name.
+    std::map<std::string, Looked, std::less<>> held_facts;
+    std::map<std::string, int, std::less<>> held_dirs;
+    bool held_facts_of(const std::string& host_dir, std::string_view name, bool read_only_fs,
+                       EntryFacts& out, StampCache& stamps);
+    void forget_held();
+    // The system changed a directory itself.
+    void changed(const std::string& host_dir) {
+        names.changed(host_dir);
+        forget_held();
+    }
     // The names of a directory; when it is read now, the facts of all its entries are taken
     // side by side with making the names, into `facts` by DirNames::Name::listed (left empty
     // when the names were at hand).

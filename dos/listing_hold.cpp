@@ -1,5 +1,5 @@
 // Listings held while a program takes in a list of names, and the read-only test made once
-// per directory meanwhile.
+// per directory and the facts of an entry looked up once meanwhile.
 #include "dos/file_system.h"
 #include "dos/file_system_impl.h"
 
@@ -11,7 +11,9 @@ FileSystem::Hold::Hold(FileSystem& fs) : fs_(fs) {
 
 FileSystem::Hold::~Hold() {
     fs_.impl_->names.release();
-    if (!fs_.impl_->names.held()) fs_.impl_->read_only_dirs.clear();
+    if (fs_.impl_->names.held()) return;
+    fs_.impl_->read_only_dirs.clear();
+    fs_.impl_->forget_held();
 }
 
 bool FileSystem::Impl::read_only(const std::string& host_dir) {

@@ -99,21 +99,6 @@ bool read_listing(const std::string& host_dir, off_t size, HostListing& out) {
     return read_error == 0;
 }
 
-// How long after a change a listing is known to hold it: a clock tick where the file system
-// keeps fractions of seconds (a few milliseconds; this leaves room), two seconds where it
-// keeps whole or even seconds only.
-timespec settle_time(const timespec& mtime) {
-    return mtime.tv_nsec != 0 ? timespec{0, 50'000'000} : timespec{2, 0};
-}
-
-bool settled(const timespec& mtime, const timespec& read_at) {
-    const timespec wait = settle_time(mtime);
-    const long long gap_ns =
-        (static_cast<long long>(read_at.tv_sec) - mtime.tv_sec) * 1'000'000'000 +
-        (read_at.tv_nsec - mtime.tv_nsec);
-    return gap_ns > static_cast<long long>(wait.tv_sec) * 1'000'000'000 + wait.tv_nsec;
-}
-
 bool same_time(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -131,17 +116,15 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
                                                  const Alongside* alongside) {
     auto it = dirs_.find(host_dir);
     const bool held = holds_ > 0;
-    if (held && it != dirs_.end() && it->second.checked == hold_ && !it->second.stale)
+    if (held && it != dirs_.end() && it->second.names && it->second.checked == hold_ &&
+        !it->second.stale)
         return it->second.names;
-    struct stat st {};
-    if (::stat(host_dir.c_str(), &st) != 0) return nullptr;
-    if (!S_ISDIR(st.st_mode)) {
-        errno = ENOTDIR;
-        return nullptr;
-    }
+    const auto st = stamp_of(host_dir);
+    if (!st) return nullptr;
     const bool same_dir =
-        it != dirs_.end() && it->second.dev == st.st_dev && it->second.ino == st.st_ino;
-    if (same_dir && !it->second.stale && same_time(it->second.mtime, st.st_mtim) &&
+        it != dirs_.end() && it->second.dev == st->dev && it->second.ino == st->ino;
+    if (same_dir && it->second.names && !it->second.stale &&
+        same_time(it->second.mtime, st->mtime) &&
         (it->second.own_change || settled(it->second.mtime, it->second.read_at))) {
         if (held) it->second.checked = hold_;
         return it->second.names;
@@ -149,13 +132,23 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
     timespec read_at{};
     clock_gettime(CLOCK_REALTIME, &read_at);
     HostListing listing;
-    if (!read_listing(host_dir, st.st_size, listing)) return nullptr;
-    const DirNames* previous = same_dir ? it->second.names.get() : nullptr;
+    if (!read_listing(host_dir, static_cast<off_t>(st->size), listing)) return nullptr;
+    // The names given before keep their host names: those of this run's listing, else those
+    // of the directory's index, which other runs gave. An index of the directory as it
+    // stands that kept none holds what a fresh listing gives, and costs a lookup a name.
+    std::shared_ptr<const NameLookup> previous;
+    if (same_dir && it->second.names) {
+        previous = it->second.names;
+    } else if (listing.items.size() >= NameIndex::smallest) {
+        std::shared_ptr<const NameIndex> index = same_dir ? it->second.index : nullptr;
+        if (!index && st->born()) index = NameIndex::open(*st);
+        if (index && (index->kept_given_names() || !index->current(*st))) previous = index;
+    }
     std::shared_ptr<const DirNames> names;
     // Work alongside reads the listing's text until it ends: running out of memory here ends
     // the program rather than freeing the text under it.
     const auto make = [&]() noexcept {
-        names = std::make_shared<const DirNames>(std::move(listing), previous);
+        names = std::make_shared<const DirNames>(std::move(listing), previous.get());
     };
     if (alongside) {
         // The names point into the listing's text, which moves into the DOS names unchanged.
@@ -170,17 +163,41 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
     } else {
         make();
     }
+    NameIndex::write(*st, read_at, *names);
     if (it == dirs_.end()) it = dirs_.emplace(host_dir, Entry{}).first;
     Entry& entry = it->second;
     entry.own_change = same_dir && entry.stale;
     entry.names = std::move(names);
-    entry.dev = st.st_dev;
-    entry.ino = st.st_ino;
-    entry.mtime = st.st_mtim;
+    entry.index.reset();
+    entry.dev = st->dev;
+    entry.ino = st->ino;
+    entry.mtime = st->mtime;
     entry.read_at = read_at;
     entry.stale = false;
     entry.checked = held ? hold_ : 0;
     return entry.names;
+}
+
+std::shared_ptr<const NameLookup> NameCache::known(const std::string& host_dir) {
+    auto it = dirs_.find(host_dir);
+    if (it != dirs_.end() && it->second.names) return names(host_dir);
+    const bool held = holds_ > 0;
+    if (it != dirs_.end() && it->second.stale) return nullptr;
+    if (held && it != dirs_.end() && it->second.checked == hold_) return it->second.index;
+    if (held && without_index_.contains(host_dir)) return nullptr;
+    const auto st = stamp_of(host_dir);
+    std::shared_ptr<const NameIndex> index;
+    if (st) index = it != dirs_.end() ? it->second.index : NameIndex::open(*st);
+    if (!index || !index->current(*st)) {
+        if (held) without_index_.insert(host_dir);
+        return nullptr;
+    }
+    if (it == dirs_.end()) it = dirs_.emplace(host_dir, Entry{}).first;
+    it->second.index = index;
+    it->second.dev = st->dev;
+    it->second.ino = st->ino;
+    it->second.checked = held ? hold_ : 0;
+    return index;
 }
 
 bool NameCache::named_as_itself(const std::string& host_dir, const std::string& dos) {
@@ -198,13 +215,16 @@ void NameCache::hold() {
 }
 
 void NameCache::release() {
-    if (--holds_ == 0) found_as_itself_.clear();
+    if (--holds_ > 0) return;
+    found_as_itself_.clear();
+    without_index_.clear();
 }
 
 void NameCache::changed(const std::string& host_dir) {
     const auto it = dirs_.find(host_dir);
     if (it != dirs_.end()) it->second.stale = true;
     found_as_itself_.clear();
+    without_index_.erase(host_dir);
 }
 
 } // namespace dos

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dos/dir_names.h"
+#include "dos/name_index.h"
 
 #include <cstdint>
 #include <ctime>
@@ -40,10 +41,15 @@ class NameCache {
     // done only when the directory is read now, not when its names are at hand.
     std::shared_ptr<const DirNames> names(const std::string& host_dir,
                                           const Alongside* alongside = nullptr);
+    // The names of a directory for a few lookups, without reading it: the listing at hand
+    // (checked as names() checks it), or else the directory's name index while it holds the
+    // directory as it stands; nullptr when neither is there (names() then reads it). While
+    // held, an index is checked once.
+    std::shared_ptr<const NameLookup> known(const std::string& host_dir);
     // The system changed the directory itself: the next look reads it again (a change
     // within the clock tick of the last one leaves the modification time alone).
     void changed(const std::string& host_dir);
-    // Whether a listing of the directory was taken in this run.
+    // Whether the names of the directory were taken in this run, from a listing or an index.
     bool at_hand(const std::string& host_dir) const { return dirs_.contains(host_dir); }
     // Whether a DOS name is known, without reading the directory, to be the host entry
     // spelled the same: one that shows as itself (shows_as_itself) and is there, while no
@@ -61,17 +67,19 @@ class NameCache {
 
   private:
     struct Entry {
-        dev_t dev = 0;
-        ino_t ino = 0;
+        std::uint64_t dev = 0;
+        std::uint64_t ino = 0;
         timespec mtime{};
         timespec read_at{}; // when the listing was taken
         bool stale = false;
-        bool own_change = false;   // read again after the system's own change
-        std::uint64_t checked = 0; // the hold it was last read or checked in
-        std::shared_ptr<const DirNames> names;
+        bool own_change = false;               // read again after the system's own change
+        std::uint64_t checked = 0;             // the hold it was last read or checked in
+        std::shared_ptr<const DirNames> names; // or, until the directory is read:
+        std::shared_ptr<const NameIndex> index;
     };
     std::map<std::string, Entry, std::less<>> dirs_;
     std::set<std::string, std::less<>> found_as_itself_; // while held
+    std::set<std::string, std::less<>> without_index_;   // while held
     int holds_ = 0;
     std::uint64_t hold_ = 0; // the current hold's number, counted from 1
 };

@@ -52,21 +52,21 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
         }
         const std::string dir_host = host_of(out.drive, out.parts, out.parts.size());
         const std::string upper = dos_component(parts[i]);
-        if (names.named_as_itself(dir_host, upper)) {
+        std::shared_ptr<const NameLookup> dir = names.known(dir_host);
+        if (!dir && names.named_as_itself(dir_host, upper)) {
             out.parts.push_back(upper);
             continue;
         }
         errno = 0;
-        const auto dir = names.names(dir_host);
+        if (!dir) dir = names.names(dir_host);
         if (!dir)
             return errno == ENOENT || errno == ENOTDIR ? err::PATH_NOT_FOUND : dos_error(errno);
-        const std::string_view* host = dir->host_of(upper);
-        if (host) {
-            out.parts.emplace_back(*host);
+        if (const auto shown = dir->shown_as(upper)) {
+            out.parts.emplace_back(shown->host);
             continue;
         }
         // A host name typed as it stands is found too.
-        if (std::string exact = host_from_cp437(parts[i]); dir->dos_of(exact)) {
+        if (std::string exact = host_from_cp437(parts[i]); dir->named(exact)) {
             out.parts.push_back(std::move(exact));
             continue;
         }

@@ -1,15 +1,17 @@
 // PKZIP adding 1,000 files named in a list file, as the browser hands them over, from a
-// directory of 100,000 files, beside "zip -@" given the same files, in one run: the times,
-// their ratio (the goal is at most 1.2) and the peak memory of each.
+// directory of 100,000 files and from one of a million, beside "zip -@" given the same files,
+// in one run: the min and median times, their ratio (the goal is at most 1.2 at 100,000 and
+// 1.5 at a million) and the peak memory of each.
 #include "dos/file_system.h"
 #include "tests/bench/archiver_bench.h"
 #include "zipfmt/zip_directory.h"
 
+#include <thread>
+
 namespace {
 
-constexpr int FILES = 100000;
 constexpr int PICKED = 1000;
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 7;
 
 // A third plain 8.3 names, a third long names shown under aliases, a third hidden.
 std::string file_name(int i) {
@@ -21,28 +23,30 @@ std::string file_name(int i) {
 }
 
 // Plain and aliased names alternately, spread over the whole directory.
-int picked(int k) {
-    return 99 * k + k % 2;
+int picked(int k, int files) {
+    return (files / PICKED - 1) * k + k % 2;
 }
 
-} // namespace
-
-int main() {
+void measure(int files, double goal) {
     const std::string root = bench::temp_root("qixzipbench");
+    // The name indexes go with the directories, not into the user's cache.
+    ::setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
     const std::string dir = root + "/BIG";
     std::filesystem::create_directories(dir);
     std::filesystem::create_directories(root + "/OUT");
     const std::string text(4096, 'x');
-    std::vector<bool> is_picked(FILES, false);
-    for (int k = 0; k < PICKED; ++k) is_picked[picked(k)] = true;
-    for (int i = 0; i < FILES; ++i) {
+    std::vector<bool> is_picked(files, false);
+    for (int k = 0; k < PICKED; ++k) is_picked[picked(k, files)] = true;
+    for (int i = 0; i < files; ++i) {
         const int fd = ::open((dir + "/" + file_name(i)).c_str(), O_CREAT | O_WRONLY, 0644);
         if (fd < 0) bench::fail("cannot make the directory");
         if (is_picked[i] && ::write(fd, text.data(), text.size()) < 0) bench::fail("cannot write");
         ::close(fd);
     }
     // The list file names the files by their DOS names, as the browser writes it; a child
-    // reads the directory for them, so that this process stays small.
+    // reads the directory for them, so that this process stays small. The browser shows a
+    // directory some time after it last changed, not within the clock tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     if (const pid_t child = fork(); child == 0) {
         dos::FileSystem fs({{'C', root}}, root);
         const auto entries = fs.list("C:\\BIG");
@@ -52,8 +56,8 @@ int main() {
         std::ofstream dos_list(root + "/NAMES.LST", std::ios::binary);
         std::ofstream host_list(root + "/names.txt");
         for (int k = 0; k < PICKED; ++k) {
-            dos_list << "C:\\BIG\\" << dos_of.at(file_name(picked(k))) << "\r\n";
-            host_list << file_name(picked(k)) << "\n";
+            dos_list << "C:\\BIG\\" << dos_of.at(file_name(picked(k, files))) << "\r\n";
+            host_list << file_name(picked(k, files)) << "\n";
         }
         dos_list.close();
         host_list.close();
@@ -85,9 +89,18 @@ int main() {
     };
     if (members("A.ZIP") != PICKED || members("b.zip") != PICKED) bench::fail("wrong members");
     const double o = bench::median(ours), t = bench::median(theirs);
-    std::printf("%d of %d files from a list file, median of %d rounds\n", PICKED, FILES, ROUNDS);
-    std::printf("PKZIP @list:  %8.1f ms   peak memory %ld KiB\n", o, our_peak);
-    std::printf("zip -@:       %8.1f ms   peak memory %ld KiB\n", t, their_peak);
-    std::printf("ratio PKZIP / zip -@: %.2f (goal: at most 1.2)\n", o / t);
+    std::printf("%d of %d files from a list file, %d rounds\n", PICKED, files, ROUNDS);
+    std::printf("PKZIP @list:  min %7.1f ms  median %7.1f ms   peak memory %ld KiB\n",
+                *std::min_element(ours.begin(), ours.end()), o, our_peak);
+    std::printf("zip -@:       min %7.1f ms  median %7.1f ms   peak memory %ld KiB\n",
+                *std::min_element(theirs.begin(), theirs.end()), t, their_peak);
+    std::printf("ratio PKZIP / zip -@: %.2f (goal: at most %.1f)\n", o / t, goal);
     std::filesystem::remove_all(root);
+}
+
+} // namespace
+
+int main() {
+    measure(100000, 1.2);
+    measure(1000000, 1.5);
 }

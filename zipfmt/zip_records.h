@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zipfmt {
 
@@ -63,6 +64,24 @@ std::optional<Sizes> local_zip64_sizes(std::string_view extra);
 
 // The data of the Zip64 field (id 1) of an extra block.
 std::optional<std::string_view> zip64_field(std::string_view extra);
+
+// The data descriptor after a streamed member's data: with or without its signature, with
+// 4- or 8-byte sizes (8 most likely for a Zip64 member). The form after which the next record
+// starts is the one. `after` is what follows the data, DESCRIPTOR_LOOK bytes or fewer at the
+// end of the file: the longest form and the signature after it, in one look.
+constexpr std::size_t DESCRIPTOR_LOOK = 24 + 4;
+inline std::uint64_t descriptor_length(std::string_view after, bool zip64) {
+    const bool signed_form = le32(after, 0) == sig::DESCRIPTOR;
+    std::size_t forms[2] = {signed_form ? 16u : 12u, signed_form ? 24u : 20u};
+    if (zip64) std::swap(forms[0], forms[1]);
+    for (const std::size_t length : forms) {
+        const std::uint32_t next = le32(after, length);
+        if (next == sig::LOCAL || next == sig::CENTRAL || next == sig::END ||
+            next == sig::ZIP64_END)
+            return length;
+    }
+    return forms[0];
+}
 
 // The fixed part of a central directory entry, by field offset.
 namespace central {

@@ -7,7 +7,6 @@
 #include "zipfmt/member_name_text.h"
 #include "zipfmt/zip_records.h"
 
-#include <array>
 #include <limits>
 #include <optional>
 
@@ -65,25 +64,6 @@ std::optional<Start> archive_start(ArchiveWindow& window) {
     return start;
 }
 
-// The data descriptor after a streamed member's data: with or without its signature, with
-// 4- or 8-byte sizes. The form after which the next record starts is the one.
-std::uint64_t descriptor_length(ArchiveWindow& window, std::uint64_t data_end, bool zip64) {
-    // The longest form and the signature after it, in one look.
-    constexpr std::size_t LONGEST = 24 + 4;
-    const std::string_view after = window.bytes(data_end, LONGEST);
-    const bool signed_form = le32(after, 0) == sig::DESCRIPTOR;
-    std::array<std::size_t, 2> forms =
-        signed_form ? std::array<std::size_t, 2>{16, 24} : std::array<std::size_t, 2>{12, 20};
-    if (zip64) std::swap(forms[0], forms[1]);
-    for (const std::size_t length : forms) {
-        const std::uint32_t next = le32(after, length);
-        if (next == sig::LOCAL || next == sig::CENTRAL || next == sig::END ||
-            next == sig::ZIP64_END)
-            return length;
-    }
-    return forms[0];
-}
-
 // A member's sizes, from its local header unless that lacks them (a streamed member, or one
 // with Zip64 sizes), and the length of what follows its data. The sizes are written into the
 // caller's own values, which stay in registers: the walk meets one member after another.
@@ -106,7 +86,7 @@ std::uint64_t descriptor_length(ArchiveWindow& window, std::uint64_t data_end, b
     directory.of(at, sizes, zip64);
     if (!header.streamed()) return 0;
     const std::uint64_t data_end = advance(advance(extra_at, header.extra_length), sizes.packed);
-    return descriptor_length(window, data_end, zip64);
+    return zipfmt::descriptor_length(window.bytes(data_end, zipfmt::DESCRIPTOR_LOOK), zip64);
 }
 
 } // namespace

@@ -142,12 +142,15 @@ TerminalCaps detect_caps(const Environment& env, const Terminfo& info) {
     caps.utf8 = names_utf8(locale);
     caps.blink_as_bright = lower(env("QIX_BLINK")) == "bright";
     caps.linux_console = term == "linux";
-    // Terminals of the xterm family: the flag, or modified keys in xterm's form.
+    // Terminals of the xterm family: the flag, or modified keys in xterm's form; and tmux, which
+    // reads modifyOtherKeys whatever TERM it was given (often "screen").
+    const bool in_tmux = env("TMUX") != nullptr;
     caps.keyboard_modes =
-        !caps.linux_console && (info.xterm_extensions || info.get("kLFT5").starts_with("\x1b[1;"));
+        !caps.linux_console &&
+        (info.xterm_extensions || info.get("kLFT5").starts_with("\x1b[1;") || in_tmux);
 
     caps.alt_screen_on = info.get("smcup");
-    caps.alt_screen_kept = env("TMUX") != nullptr;
+    caps.alt_screen_kept = in_tmux;
     caps.alt_screen_off = info.get("rmcup");
     caps.keypad_on = info.get("smkx");
     caps.keypad_off = info.get("rmkx");

@@ -98,6 +98,10 @@ TEST(TerminalCaps, EachTerminalGetsWhatItsEntrySays) {
     EXPECT_TRUE(caps_with({{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}})
                     .alt_screen_kept);
     EXPECT_FALSE(caps_with({{"TERM", "st-256color"}}).alt_screen_kept);
+    // and gets the keyboard modes whatever TERM it was given
+    EXPECT_FALSE(caps_with({{"TERM", "screen"}}).keyboard_modes);
+    EXPECT_TRUE(
+        caps_with({{"TERM", "screen"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}).keyboard_modes);
     // vt100 moves along a row only by the full address
     EXPECT_FALSE(caps_with({{"TERM", "vt100"}}).column_moves);
 }

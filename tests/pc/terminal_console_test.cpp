@@ -287,4 +287,31 @@ TEST(TerminalConsole, ALargeEnoughTerminalAgainGetsTheModesAgain) {
     EXPECT_LT(entered, after.find("HELLO"));
 }
 
+int program_with_cursor(bool show_cursor) {
+    pc::TerminalCaps caps;
+    pc::TerminalConsole con(caps);
+    con.screen().write(1, 1, "HELLO", 0x1F);
+    con.screen().cursor() = {1, 1, show_cursor, false};
+    return con.wait_key() == 'q' ? 0 : 1;
+}
+
+// The cursor's shape is the user's: reset on the way out (with the terminal's own reset) only
+// when the program has changed it.
+TEST(TerminalConsole, TheCursorShapeIsResetOnlyWhenTheProgramChangedIt) {
+    const pc::TerminalCaps caps;
+    const pc::TerminalModes modes = pc::terminal_modes(caps);
+    for (const bool shown : {true, false}) {
+        PtyChild run(shown ? +[] { return program_with_cursor(true); }
+                           : +[] { return program_with_cursor(false); });
+        ASSERT_TRUE(run.read_until("HELLO"));
+        run.type("q");
+        EXPECT_EQ(run.finish(), 0);
+        const std::string& out = run.output();
+        EXPECT_EQ(out.find(caps.underline_cursor) != std::string::npos, shown);
+        EXPECT_EQ(out.ends_with(caps.cursor_reset + modes.leave), shown);
+        EXPECT_TRUE(out.ends_with(modes.leave));
+        EXPECT_EQ(out.find("\x1b[0 q"), std::string::npos);
+    }
+}
+
 } // namespace

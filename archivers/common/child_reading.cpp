@@ -6,12 +6,18 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace archivers {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr std::size_t BUCKET = 100;
 
 // Records on the pipe: fields as "<length>:<bytes>", an entry as "E" and its seven fields, the
 // end as "Z" and three.
@@ -34,27 +40,45 @@ void write_all(int fd, const std::string& text) {
     }
 }
 
+// The records go out in pieces of some size, not one write each; a child that dies takes
+// the last piece with it, and a reading that did not end is not delivered anyway.
 class PipeSink : public EntrySink {
   public:
-    PipeSink(int fd, std::string staging) : fd_(fd), staging_(std::move(staging)) {}
+    PipeSink(int fd, std::string staging) : fd_(fd), staging_(std::move(staging)) { make_bucket(); }
     std::string data_file() const override { return archivers::data_file(staging_, count_); }
     void add(const Entry& e) override {
-        std::string r = "E";
-        put(r, std::string(1, static_cast<char>(e.kind)));
-        put(r, e.name);
-        put(r, e.target);
-        put(r, e.whole ? "1" : "0");
-        put(r, e.climbs ? "1" : "0");
-        put(r, number(e.mode));
-        put(r, number(e.mtime));
-        write_all(fd_, r);
+        pending_ += "E";
+        put(pending_, std::string(1, static_cast<char>(e.kind)));
+        put(pending_, e.name);
+        put(pending_, e.target);
+        put(pending_, e.whole ? "1" : "0");
+        put(pending_, e.climbs ? "1" : "0");
+        put(pending_, number(e.mode));
+        put(pending_, number(e.mtime));
+        if (pending_.size() >= PIECE) flush();
         ++count_;
+        if (count_ % BUCKET == 0) make_bucket();
+    }
+    void end(const Ending& end) {
+        pending_ += "Z";
+        put(pending_, end.archive ? "1" : "0");
+        put(pending_, end.to_end ? "1" : "0");
+        put(pending_, end.why);
+        flush();
     }
 
   private:
+    static constexpr std::size_t PIECE = 64 * 1024;
+    void make_bucket() const { ::mkdir(fs::path(data_file()).parent_path().c_str(), 0700); }
+    void flush() {
+        write_all(fd_, pending_);
+        pending_.clear();
+    }
+
     int fd_;
     std::string staging_;
     std::size_t count_ = 0;
+    std::string pending_;
 };
 
 class Parser {
@@ -121,7 +145,9 @@ Reading parse(const std::string& text) {
 } // namespace
 
 std::string data_file(const std::string& staging, std::size_t index) {
-    return staging + "/" + std::to_string(index);
+    // A directory of a few thousand names is searched name by name on some file systems;
+    // the data files go a hundred to a directory.
+    return staging + "/" + std::to_string(index / BUCKET) + "/" + std::to_string(index % BUCKET);
 }
 
 Reading read_in_child(Ending (*read)(const std::string& archive, EntrySink& out),
@@ -137,12 +163,7 @@ Reading read_in_child(Ending (*read)(const std::string& archive, EntrySink& out)
         for (const int sig : {SIGTERM, SIGHUP, SIGINT}) std::signal(sig, SIG_DFL);
         blocked.release();
         PipeSink sink(fds[1], staging);
-        const Ending end = read(archive, sink);
-        std::string r = "Z";
-        put(r, end.archive ? "1" : "0");
-        put(r, end.to_end ? "1" : "0");
-        put(r, end.why);
-        write_all(fds[1], r);
+        sink.end(read(archive, sink));
         std::fflush(stdout);
         ::_exit(0);
     }

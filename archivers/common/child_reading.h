@@ -12,7 +12,7 @@
 namespace archivers {
 
 struct Reading {
-    std::vector<Entry> entries; // entry N's data is in the staging directory as "N"
+    std::vector<Entry> entries; // entry N's data is in the staging directory: data_file()
     Ending ending;
     bool finished = false; // false when the child died before the reading ended
 };

@@ -62,7 +62,8 @@ archivers::Entry entry_of(const LHAFileHeader& h) {
     }
     e.climbs = names_climb(h.raw_data, h.raw_data_len, h.header_level);
     if (LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS)) e.mode = h.unix_perms & 0777;
-    if (h.timestamp != 0) e.mtime = h.timestamp;
+    // The library sets a file's time as it writes it; a directory's is set after its files.
+    if (h.timestamp != 0 && e.kind == Kind::directory) e.mtime = h.timestamp;
     return e;
 }
 

@@ -92,4 +92,25 @@ TEST(Install, ALongProgramDirectoryGetsADriveAndKeepsTheUsersOwnFiles) {
     EXPECT_TRUE(fs::equivalent(program_dir + "/ZIP2EXE.EXE", prefix.path("share/qix/ZIP2EXE.EXE")));
 }
 
+// A program directory an earlier launcher filled with copies of the installed files, made again
+// at every start, gets links in their place.
+TEST(Install, CopiesAnEarlierLauncherMadeBecomeLinks) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    testkit::TempTree prefix;
+    ASSERT_NO_FATAL_FAILURE(install_into(prefix));
+    const std::string home = prefix.dir("home");
+    const std::string program_dir = prefix.dir("home/.local/share/qix");
+    for (const std::string name : {"PKZIP.EXE", "QIX.HLP", "LHA.EXE"})
+        prefix.file("home/.local/share/qix/" + name, "an older build's copy");
+    TmuxScreen::Options options;
+    options.env = {{"HOME", home},
+                   {"XDG_DATA_HOME", home + "/.local/share"},
+                   {"QIX_DRIVES", "C=" + home + ";Z=/"}};
+    TmuxScreen t({prefix.path("bin/qixer")}, options);
+    ASSERT_TRUE(t.wait_for("Program Setup")) << t.screen_text();
+    for (const std::string name : {"PKZIP.EXE", "QIX.HLP", "LHA.EXE"})
+        EXPECT_TRUE(fs::equivalent(program_dir + "/" + name, prefix.path("share/qix/" + name)))
+            << name;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // PKUNZIP over ZIP archives that other programs made (tests/fixtures/corpus/zip/, with where
 // each came from), beside unzip: for each, the same files with the same bytes, the same
-// success or failure, nothing written outside the destination, no crash and nothing left.
+// success or failure in testing and extracting, nothing written outside the destination, no
+// crash and nothing left.
 #include "dos/host_text.h"
 #include "tests/archivers/archiver_run.h"
 
@@ -83,6 +84,14 @@ Peer unzip_of(const std::string& archive, const std::string& into) {
     return {status == 0 || status == 1, files};
 }
 
+bool peer_tests(const std::string& archive) {
+    archivers::Run r({"unzip", "-tqq", archive});
+    r.capture = true;
+    r.quiet_errors = true;
+    const int status = archivers::run(r).status;
+    return status == 0 || status == 1;
+}
+
 TEST(ZipCorpus, PkunzipExtractsWhatUnzipExtracts) {
     const auto archives = corpus();
     ASSERT_GE(archives.size(), 30u);
@@ -91,6 +100,10 @@ TEST(ZipCorpus, PkunzipExtractsWhatUnzipExtracts) {
         Desk d;
         fs::copy_file(archive, d.tree.path("work/ARC.ZIP"));
         const Peer peer = unzip_of(d.tree.path("work/ARC.ZIP"), d.tree.path("peer"));
+        // Tested as unzip tests it, before anything is extracted.
+        const auto tested = d.pkunzip(" -t ARC");
+        EXPECT_EQ(tested.status == 0 || tested.status == 1, peer_tests(d.tree.path("work/ARC.ZIP")))
+            << tested.output;
         const auto ours = d.pkunzip(" -d -o ARC OUT\\");
         EXPECT_GE(ours.status, 0) << ours.output;
         EXPECT_LT(ours.status, 128) << ours.output; // no crash

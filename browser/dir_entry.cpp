@@ -24,6 +24,7 @@ DirEntry entry_from(const FindRec& rec) {
     e.date = get16(rec.found, AT_DATE);
     e.size = static_cast<std::uint32_t>(get16(rec.found, AT_SIZE)) |
              static_cast<std::uint32_t>(get16(rec.found, AT_SIZE + 2)) << 16;
+    e.length = e.size;
     const std::string_view found(reinterpret_cast<const char*>(b.data()) + AT_NAME, NAME_WIDTH);
     const std::string_view whole = qix::clip(found);
     e.whole = whole;

@@ -31,7 +31,8 @@ struct DirEntry {
     std::uint8_t attr = 0;
     std::uint16_t time = 0;
     std::uint16_t date = 0;
-    std::uint32_t size = 0;
+    std::uint32_t size = 0;   // as the record holds it: at most 4 GiB - 1
+    std::uint64_t length = 0; // the whole size, for the list, its order and its totals
     qix::FixedText<10> name;  // files: before the first dot; directories: "\" and the name
     qix::FixedText<3> ext;    // files only
     qix::FixedText<9> kind;   // PARENT_KIND, SUBDIR_KIND, or blank for a file

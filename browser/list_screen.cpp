@@ -136,7 +136,9 @@ std::string row_cells(const DirEntry& e, bool wide) {
     if (!e.is_dir()) place(cells, 4, e.tag.padded());
     place(cells, 6, e.name.padded());
     place(cells, 16, e.ext.padded());
-    place(cells, 21, e.is_dir() ? e.kind.padded() : ui::format_picture("@n9", e.size));
+    place(cells, 21,
+          e.is_dir() ? e.kind.padded()
+                     : ui::format_picture("@n9", static_cast<std::int64_t>(e.length)));
     if (!wide) return cells;
     int hours = e.time >> 11;
     const int minutes = (e.time >> 5) & 0x3F;

@@ -3,6 +3,7 @@
 #include "browser/list_model.h"
 #include "browser/list_screen.h"
 
+#include "dos/file_length.h"
 #include "os/services.h"
 #include "os/show_err.h"
 #include "pc/key_codes.h"
@@ -32,11 +33,19 @@ NoticeKey show_notice(frame::Program& p) {
     return NoticeKey::Leave;
 }
 
+// The entry of the find record, with the whole length of a file: the record's size stops
+// at 4 GiB - 1, so a file of that size may be larger.
+DirEntry entry_of(frame::Program& p, const FindRec& rec) {
+    DirEntry e = entry_from(rec);
+    if (!e.is_dir() && e.size == UINT32_MAX)
+        e.length = dos::file_length(p.fs, entry_path(p.fs.current_dir(), e)).value_or(e.size);
+    return e;
+}
+
 // One entry of the search into the list: sub-directories go to `subdirs`, to be placed at the
 // insert position, the rest to the end. False when there was no memory for it.
-bool insert(Browser& b, DirList& subdirs, const FindRec& rec) {
+bool insert(Browser& b, DirList& subdirs, const DirEntry& e) {
     try {
-        DirEntry e = entry_from(rec);
         (e.kind == SUBDIR_KIND ? subdirs : b.DIR_LIST).push_back(e);
         return true;
     } catch (const std::bad_alloc&) {
@@ -102,14 +111,15 @@ void READ_DIR(frame::Program& p, Browser& b) {
         const bool is_dir = rec.found.attribute() & dos::attr::DIRECTORY;
         const bool parent = is_dir && qix::clip(found_name(rec)) == "..";
         rec.kind = parent ? PARENT_KIND : is_dir ? SUBDIR_KIND : "";
-        if (!insert(b, subdirs, rec)) {
+        const DirEntry e = entry_of(p, rec);
+        if (!insert(b, subdirs, e)) {
             p.fs.set_error(dos::err::INSUFFICIENT_MEMORY);
             os::SHOW_ERR(p.ui, p.fs);
             continue;
         }
         if (is_dir) ++b.dir_count;
         ++b.file_count;
-        b.size_sum += rec.found.size();
+        b.size_sum += static_cast<std::int64_t>(e.length);
     }
     // Sub-directories in the order found, after the parent (outside a root).
     const std::size_t at = std::min<std::size_t>(b.root ? 0 : 1, b.DIR_LIST.size());

@@ -51,7 +51,7 @@ bool before(std::uint8_t order, const DirEntry& a, const DirEntry& b) {
     if (order == BY_EXT) {
         if (const int c = compare(a.ext, b.ext)) return c < 0;
     } else if (order == BY_SIZE) {
-        if (a.size != b.size) return a.size < b.size;
+        if (a.length != b.length) return a.length < b.length;
     }
     if (const int c = compare(a.name, b.name)) return c < 0;
     return compare(a.ext, b.ext) < 0;

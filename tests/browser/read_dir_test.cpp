@@ -8,6 +8,7 @@
 #include "pc/key_codes.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace browsertest {
@@ -199,6 +200,23 @@ TEST_F(BrowserTest, TheOrderWindowLeftWithEscKeepsTheReadingOrder) {
     EXPECT_EQ(p.BROWSE_SORT(), 0);
 }
 
+// A file over 4 GiB shows, sorts and counts by its whole size; the DOS record's field, which
+// stops at 4 GiB - 1, stays as it was for what reads it.
+TEST_F(BrowserTest, FilesOver4GiBShowSortAndCountByTheirWholeSize) {
+    for (const auto& [name, size] :
+         {std::pair{"WORK/A5G", 5000000000LL}, std::pair{"WORK/B4G", 4294967295LL},
+          std::pair{"WORK/C", 1LL}}) {
+        tree.file(name, "");
+        ASSERT_EQ(truncate(tree.path(name).c_str(), size), 0) << name; // sparse: no disk used
+    }
+    p.BROWSE_SORT() = 3;
+    EXPECT_TRUE(browse({ESC}));
+    const std::vector<std::string> rows = {row("\\..", "", "(Parent)"), row("C", "", "1"),
+                                           row("B4G", "", "4.2G"), row("A5G", "", "5.0G")};
+    EXPECT_EQ(shown_rows(last_screen()), rows);
+    EXPECT_EQ(subdir_size(last_screen()), " 9294967296");
+}
+
 // A directory that cannot be read is not an empty one: its error shows, and the list read
 // last stays, with its directory current again.
 TEST_F(BrowserTest, AnUnreadableDirectoryShowsTheErrorAndKeepsTheList) {
@@ -261,6 +279,7 @@ TEST_F(BrowserTest, CountersTooWideForTheirFieldsAreShownShortened) {
     browser::DirEntry e;
     e.name = "BIG";
     e.size = 4294967295u;
+    e.length = e.size;
     EXPECT_EQ(browser::row_cells(e, false).substr(18, 9), "     4.2G");
 }
 

@@ -23,7 +23,7 @@ constexpr char RESUMED = 'c';
 
 // Fixed storage: the handlers read it and must not allocate.
 struct Bytes {
-    std::array<char, 256> data{};
+    std::array<char, 1024> data{}; // room for any terminfo entry's strings
     std::size_t size = 0;
     void set(std::string_view s) {
         if (s.size() > data.size()) throw std::length_error("terminal mode bytes too long");

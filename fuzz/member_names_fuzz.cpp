@@ -1,8 +1,9 @@
 // Member names of other formats' archives as the unpackers take them: a path that is kept
 // stays below the destination (relative, no ".." or empty component, "/" between parts), and
 // every part given the DOS view's form is a name the code page can show, without control
-// characters or a slash.
+// characters or a slash; the unpackers' reading of a name never climbs out either.
 #include "archivers/common/member_guard.h"
+#include "archivers/common/unpacked_path.h"
 #include "dos/host_text.h"
 #include "fuzz/fuzz_kit.h"
 
@@ -21,6 +22,11 @@ using fuzz_kit::check;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view raw(reinterpret_cast<const char*>(data), size);
     const auto path = archivers::member_path(raw);
+    // The unpackers' reading keeps what member_path keeps, and what it gives is such a path
+    // itself (or "" for the destination).
+    const auto unpacked = archivers::unpacked_path(raw);
+    if (path) check(unpacked == path);
+    if (unpacked && !unpacked->empty()) check(archivers::member_path(*unpacked) == unpacked);
     if (!path) return 0;
     check(!path->empty() && path->front() != '/' && path->back() != '/');
     check(path->find('\\') == std::string::npos);

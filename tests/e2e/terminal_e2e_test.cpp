@@ -2,6 +2,7 @@
 // screen with the program's modes after a viewer left it, and the shell's screen at the end;
 // the size notice ends the program on Ctrl-C or Esc twice, as it says.
 #include "tests/testkit/program_run.h"
+#include "tests/testkit/temp_tree.h"
 #include "tests/testkit/tmux_screen.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,31 @@ TEST(TerminalE2E, ATerminalThatCannotMoveTheCursorIsRefusedWithOneLine) {
         EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
         EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
     }
+}
+
+// Alt-C on the main menu and Alt-D on the zip menu, as rxvt, VTE and st send them (Esc and the
+// letter together), neither end the program nor back out of the menu.
+TEST(TerminalE2E, AltLettersOnTheMenusAreNoEsc) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    testkit::TempTree work;
+    TmuxScreen::Options options;
+    options.cwd = work.root();
+    options.env = {{"QIX_DRIVES", "C=" + work.root()}};
+    TmuxScreen t({QIX_BINARY_DIR "/qixer"}, options);
+    ASSERT_TRUE(t.through_first_setup());
+    t.keys({"M-c"});
+    ASSERT_TRUE(t.wait_stable());
+    EXPECT_TRUE(t.shows("C: Compress Files")) << t.screen_text();
+    t.keys({"c", "Enter"});
+    ASSERT_TRUE(t.wait_for("Zip Option Menu")) << t.screen_text();
+    t.keys({"M-d"});
+    ASSERT_TRUE(t.wait_stable());
+    EXPECT_TRUE(t.shows("Zip Option Menu")) << t.screen_text();
+    t.keys({"Escape"});
+    ASSERT_TRUE(t.wait_stable());
+    EXPECT_FALSE(t.shows("Zip Option Menu")) << t.screen_text();
+    t.keys({"Escape"});
+    EXPECT_EQ(t.wait_exit(), 0) << t.screen_text();
 }
 
 } // namespace

@@ -15,15 +15,16 @@ Unpacked unpacked_files(dos::FileSystem& dos_fs, const std::string& scratch) {
     Unpacked out;
     const auto host = dos_fs.host_path(scratch);
     if (!host) return out;
+    const std::size_t below = host->size() + (host->ends_with('/') ? 0 : 1);
     std::error_code ec;
+    // The kind comes with the directory's entries: a tree of many files costs no look at each.
     for (auto it = fs::recursive_directory_iterator(*host, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const auto kind = it->symlink_status(ec).type();
         if (kind == fs::file_type::directory) out.sub_directories = true;
-        if (it->path().filename().string().starts_with('.')) out.hidden_files = true;
-        if (kind != fs::file_type::regular) continue;
-        out.files.push_back({fs::relative(it->path(), *host, ec).generic_string(),
-                             static_cast<std::uint64_t>(it->file_size(ec))});
+        if (it->path().filename().native().starts_with('.')) out.hidden_files = true;
+        if (kind == fs::file_type::regular)
+            out.files.push_back({it->path().native().substr(below)});
     }
     return out;
 }

@@ -4,7 +4,6 @@
 
 #include "dos/file_system.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@ namespace convert {
 
 struct UnpackedFile {
     std::string path; // below the scratch directory, "/" between directories, as on the host
-    std::uint64_t size = 0;
 };
 
 struct Unpacked {

@@ -247,6 +247,33 @@ TEST(UnpackersCorpus, UnpackBesideBsdtarOverTarInEveryCompressionAndForm) {
     }
 }
 
+TEST(UnpackersCorpus, UnpackBesideBsdtarOverTheOtherFormatsItWrites) {
+    Desk d;
+    const std::string src = d.tree.dir("src");
+    d.tree.file("src/README.TXT", "Read me.\r\n");
+    d.tree.file("src/docs/long.txt", std::string(100000, 'y'));
+    d.tree.file("src/run.sh", "#!/bin/sh\n");
+    d.tree.dir("src/empty");
+    fs::permissions(src + "/run.sh", fs::perms(0755));
+    fs::create_symlink("README.TXT", src + "/link.txt");
+    for (const std::string format : {"iso9660", "newc", "cpio", "7zip", "zip", "xar"}) {
+        SCOPED_TRACE(format);
+        fs::remove_all(d.tree.path("work"));
+        d.tree.dir("work");
+        archivers::Run make(
+            {"bsdtar", "--format", format, "-cf", d.tree.path("work/A.ARK"), "-C", src, "."});
+        make.input = "";
+        make.quiet_errors = true;
+        if (archivers::run(make).status != 0) continue; // a format this bsdtar cannot write
+        fs::remove_all(d.tree.path("bsdtar"));
+        const Trusted t = trusted(d, {"bsdtar", "-xf", d.tree.path("work/A.ARK")}, "bsdtar");
+        ASSERT_TRUE(t.ok);
+        beside(d, "UNPACK.EXE", " A.ARK OUT\\", "A.ARK", t);
+        const auto files = files_of(d.tree.path("work/OUT"));
+        EXPECT_TRUE(files.contains("empty") && files.at("empty") == "<dir>");
+    }
+}
+
 TEST(UnpackersCorpus, PkunpakBesideNomarch) {
     const std::pair<const char*, std::string> archives[] = {
         {"SAMPLE.ARC", bytes_of(testkit::archive_fixture("SAMPLE.ARC"))},

@@ -145,6 +145,21 @@ TEST_F(ConvertTest, TheDestinationGetsItsBackslash) {
     EXPECT_TRUE(p.convert.CHECKED);
 }
 
+TEST_F(ConvertTest, ADestinationThatIsNotThereIsNamedAndNothingRuns) {
+    fixture("SAMPLE.ARC");
+    p.opt.ZIP_NAME = "SAMPLE.ARC";
+    console.type("NEW");
+    console.keys({ENTER});
+    console.type("NOWHERE");
+    console.keys({ENTER, ENTER, 'Y', ' '});
+    convert::CONVERTS(p);
+    EXPECT_EQ(messages(), std::vector<std::string>{"NOWHERE\\ DOES NOT EXIST"});
+    EXPECT_EQ(console.keys_left(), 0);
+    EXPECT_EQ(console.hand_overs(), 0);
+    EXPECT_FALSE(p.convert.CHECKED);
+    EXPECT_FALSE(scratch_exists());
+}
+
 TEST_F(ConvertTest, AFailedUnpackIsNotZippedItsLeftoversGoAndItIsNotChecked) {
     damaged_fixture("SAMPLE.LZH");
     p.opt.ZIP_NAME = "SAMPLE.LZH";

@@ -125,6 +125,8 @@ const char* run_bar(frame::Program& p) {
         const int choice = p.ui.LAST_CHOICE();
         if (choice == 0) break;
         const BarItem& it = BAR[choice - 1];
+        // The drop-down hangs over the description line: none of it stays beside the box.
+        if (it.dropdown) p.ui.BLANK_AREA(2, 1, 1, 80);
         key = it.dropdown ? run_dropdown(p, *it.dropdown) : it.key;
         if (key) break;
     }

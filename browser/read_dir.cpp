@@ -17,7 +17,11 @@ namespace {
 // What the notice's key asks for.
 enum class NoticeKey { Leave, FileSpec, Drive };
 
-NoticeKey show_notice(frame::Program& p) {
+// Over the list rows, blanked, with no bar and no arrow of the list that was there; the key
+// gives the rows back their own blank cells.
+NoticeKey show_notice(frame::Program& p, Browser& b) {
+    if (b.list) b.list->place_bar(0);
+    SHOW_ARROWS(p, b);
     p.ui.SET_COLOUR(15, 4);
     p.ui.SHOW_TEXT(7, 30, "Nothing to Display");
     p.ui.SET_COLOUR(1, 7);
@@ -26,8 +30,8 @@ NoticeKey show_notice(frame::Program& p) {
     p.ui.SHOW_TEXT(11, 32, "File Spec");
     p.ui.SHOW_TEXT(13, 30, "Press ESC to Exit");
     const int key = p.ui.WAIT_KEY();
-    p.ui.BLANK_AREA(7, 30, 8, 25);
     p.ui.SET_COLOUR();
+    for (int r = 1; r <= LIST_HEIGHT; ++r) draw_row(p, b, r);
     if (key == 'F' || key == 'f') return NoticeKey::FileSpec;
     if (key == pc::key::F4 || key == 'I' || key == 'i') return NoticeKey::Drive;
     return NoticeKey::Leave;
@@ -130,7 +134,7 @@ void READ_DIR(frame::Program& p, Browser& b) {
     b.LIST_ROWS = std::min(LIST_HEIGHT, b.entry_count());
 
     if (b.dir_count == 0 && b.file_count == 0) {
-        switch (show_notice(p)) {
+        switch (show_notice(p, b)) {
         case NoticeKey::FileSpec:
             FILE_SPEC(p, b);
             break;

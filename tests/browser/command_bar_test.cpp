@@ -37,6 +37,32 @@ TEST_F(CommandBar, TheBarItsDescriptionsAndTheMarkedRow) {
     EXPECT_EQ(attr(closed, 5, 28), 0x30) << "the bar back on its row";
 }
 
+// A drop-down hangs over the description line: no piece of the bar item's description stays
+// beside it, and Esc back on the bar shows the description again whole.
+TEST_F(CommandBar, ADropDownLeavesNoPieceOfTheDescriptionBesideIt) {
+    struct Case {
+        int letter;
+        int left, right; // the drop-down's columns, its shadow included
+        const char* description;
+    };
+    for (const Case& c : {Case{'d', 1, 23, "Directory maintenance"},
+                          Case{'t', 5, 18, "Tag or Untag all files in Subdirectory"},
+                          Case{'z', 37, 65, "Convert compressed files to a Zip files"}}) {
+        SCOPED_TRACE(c.description);
+        const int first = console.keys_awaited();
+        EXPECT_TRUE(browse({'/', c.letter, ESC, ESC, ESC}));
+        const pc::TextScreen& down = console.before_key(first + 2);
+        for (int col = 1; col <= 80; ++col) {
+            if (col >= c.left && col <= c.right) continue;
+            EXPECT_EQ(text(down, 2, col, 1), " ") << "column " << col;
+            EXPECT_EQ(attr(down, 2, col), 0x1F) << "column " << col;
+        }
+        const pc::TextScreen& back = console.before_key(first + 3);
+        EXPECT_EQ(text(back, 2, 3, static_cast<int>(std::string(c.description).size())),
+                  c.description);
+    }
+}
+
 TEST_F(CommandBar, ATaggedRowIsMarkedWithTheInverseBullet) {
     EXPECT_TRUE(browse({DOWN, ' ', UP, LEFT, ESC, ESC}));
     EXPECT_EQ(text(console.before_key(4), 6, 28, 1), "\x08");

@@ -136,6 +136,32 @@ TEST_F(BrowserTest, APatternNothingMatchesShowsTheNoticeAndEscHandsNothingBack) 
     EXPECT_NE(attr(console.screen(), 5, 28), 0x1F) << "the browser window is closed";
 }
 
+// The notice over a list that was drawn: no arrow and no bar of that list stays beside it,
+// and once its key is pressed nothing of it stays either: the list area is the window's.
+TEST_F(BrowserTest, TheNoticeLeavesNothingOfTheListOrOfItself) {
+    root_with_files(20);
+    console.keys({END, 'F', CTRL_HOME});
+    console.type("*.XYZ");
+    EXPECT_TRUE(browse({ENTER, ENTER, 'F', ESC, ESC}));
+    const int notice = 10; // after END, F, Ctrl-Home, the five of the pattern, Enter, Enter
+    const pc::TextScreen& s = console.before_key(notice);
+    ASSERT_EQ(text(s, 7, 30, 18), "Nothing to Display");
+    EXPECT_EQ(text(s, 5, 26, 1), " ") << "no arrow up";
+    EXPECT_EQ(text(s, 19, 26, 1), " ") << "no arrow down";
+    for (int row = 5; row <= 19; ++row)
+        for (int col = 27; col <= 54; ++col)
+            EXPECT_NE(attr(s, row, col), 0x30) << "a bar at row " << row << " column " << col;
+    // F from the notice: the arrangement window (rows 10 to 15) opens over the list area,
+    // which shows the window's own blank cells above it.
+    const pc::TextScreen& after = console.before_key(notice + 1);
+    for (int row = 5; row <= 9; ++row)
+        for (int col = 27; col <= 54; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " column " << col);
+            EXPECT_EQ(text(after, row, col, 1), " ");
+            EXPECT_EQ(attr(after, row, col), 0x1F);
+        }
+}
+
 // From the notice, I changes the drive and the browser goes on there.
 TEST_F(BrowserTest, TheNoticesDriveChangeReadsTheOtherDrive) {
     tree.file("WORK/A.TXT");

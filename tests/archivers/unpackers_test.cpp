@@ -5,8 +5,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 using archiver_tests::Desk;
@@ -489,4 +493,49 @@ TEST(Unpackers, PrintNamesWithTheirControlBytesMadeVisible) {
     EXPECT_EQ(run.output.find('\x1b'), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\x07'), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("l^[[2J is a link to ^[[2J"), std::string::npos) << run.output;
+}
+
+// TERM while the archive is being read (here: the archive comes through a pipe that stalls
+// mid-member) abandons the run: nothing is delivered, the staging directory goes, and the
+// program ends by the signal.
+TEST(Unpackers, ASignalWhileReadingLeavesNothing) {
+    Desk d;
+    write_tgz(d.tree.path("whole.tgz"),
+              {{"first.txt", std::string(5000, '1')}, {"second.txt", std::string(200000, '2')}});
+    archivers::Run gunzip({"gzip", "-dc", d.tree.path("whole.tgz")});
+    gunzip.capture = true;
+    gunzip.input = "";
+    const std::string tar = archivers::run(gunzip).output;
+    ASSERT_GT(tar.size(), 100000u);
+    const std::string fifo = d.tree.path("work/F.TAR");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::string> env_text = {
+        "QIX_TAIL= F.TAR OUT\\", "QIX_DRIVES=C=" + d.tree.root(), "QIX_DRIVE=C", "QIX_CWD_C=\\WORK",
+        "PATH=" + std::string(std::getenv("PATH"))};
+    std::vector<char*> envp;
+    for (const auto& e : env_text) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    const std::string exe = archiver_tests::program("UNPACK.EXE");
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, d.work.c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    const int feed = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(feed, 0);
+    // The first member whole and half of the second, then the pipe stalls.
+    const std::size_t part = 512 + 5120 + 512 + 100000;
+    ASSERT_EQ(::write(feed, tar.data(), part), static_cast<ssize_t>(part));
+    ::usleep(300 * 1000);
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(feed);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_TRUE(fs::is_empty(d.tree.path("work/OUT")));
+    no_leftovers(d);
 }

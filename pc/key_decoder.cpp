@@ -63,11 +63,16 @@ constexpr Final CSI_LETTERS[] = {
     {'b', DOWN, SHIFT}, {'c', RIGHT, SHIFT}, {'d', LEFT, SHIFT},
 };
 
-// ESC O letter: application cursor keys, F1-F4, keypad Enter; rxvt's Ctrl-arrows in lower case.
+// ESC O letter: application cursor keys, F1-F4, keypad Enter; rxvt's Ctrl-arrows in lower case;
+// and the keypad's characters in keypad-transmit mode (with Num Lock off, or its operators).
 constexpr Final SS3_LETTERS[] = {
     {'A', UP, 0},    {'B', DOWN, 0},  {'C', RIGHT, 0},   {'D', LEFT, 0},     {'H', HOME, 0},
     {'F', END, 0},   {'P', F1, 0},    {'Q', F2, 0},      {'R', F3, 0},       {'S', F4, 0},
     {'M', ENTER, 0}, {'a', UP, CTRL}, {'b', DOWN, CTRL}, {'c', RIGHT, CTRL}, {'d', LEFT, CTRL},
+    {'j', '*', 0},   {'k', '+', 0},   {'l', ',', 0},     {'m', '-', 0},      {'n', '.', 0},
+    {'o', '/', 0},   {'p', '0', 0},   {'q', '1', 0},     {'r', '2', 0},      {'s', '3', 0},
+    {'t', '4', 0},   {'u', '5', 0},   {'v', '6', 0},     {'w', '7', 0},      {'x', '8', 0},
+    {'y', '9', 0},   {'X', '=', 0},
 };
 
 // st's keys outside keypad-transmit mode where they differ from the xterm forms (its Delete

@@ -79,6 +79,22 @@ TEST(TerminalE2E, AltIsNoEscPasteIsTextAndTheKeypadKeysArrive) {
     EXPECT_EQ(t.row_text(12).find_first_not_of(' '), std::string::npos) << t.screen_text();
 }
 
+// The keypad's digits and operators arrive as characters with keypad-transmit mode on.
+TEST(TerminalE2E, KeypadCharactersInKeypadTransmitMode) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxScreen t(key_tester());
+    ASSERT_TRUE(t.wait_for("Esc twice ends")) << t.screen_text();
+    t.keys({"KP+", "KP-", "KP*", "KP/", "KP0", "KP9", "KPEnter"});
+    ASSERT_TRUE(t.wait_for("257")) << t.screen_text();
+    const char* rows[] = {"   +                   43", "   -                   45",
+                          "   *                   42", "   /                   47",
+                          "   0                   48", "   9                   57",
+                          "   Enter               257"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(t.row_text(4 + i).substr(0, std::string(rows[i]).size()), rows[i])
+            << t.screen_text();
+}
+
 // NO_COLOR: not one cell in a colour.
 TEST(TerminalE2E, NoColorSendsNoColours) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";

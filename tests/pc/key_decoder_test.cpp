@@ -50,6 +50,14 @@ const Row KEY_ROWS[] = {
     {"\x1bOC", RIGHT},
     {"\x1bOD", LEFT},
     {"\x1bOM", ENTER}, // keypad Enter
+    // the keypad's characters in keypad-transmit mode
+    {"\x1bOk", '+'},
+    {"\x1bOm", '-'},
+    {"\x1bOj", '*'},
+    {"\x1bOo", '/'},
+    {"\x1bOn", '.'},
+    {"\x1bOp", '0'},
+    {"\x1bOy", '9'},
     // Home and End in their four forms
     {"\x1b[H", HOME},
     {"\x1bOH", HOME},

@@ -4,7 +4,6 @@
 #include "archivers/pkunzip/pkunzip.h"
 #include "archivers/pkunzip/whole_files.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,15 +67,23 @@ Targets read_only_targets(const Request& r) {
     return out;
 }
 
+// Whether the name has no leading slash and no ".." part.
+bool plain_path(std::string_view name) {
+    if (name.starts_with('/')) return false;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = name.find('/', from);
+        if (name.substr(from, slash - from) == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        from = slash + 1;
+    }
+}
+
 // Where each chosen member lands; unzip keeps a member's path below the destination and
 // takes ".." and leading slashes out, so only names without them are looked after.
 WholeFiles::Targets member_targets(const Request& r) {
     WholeFiles::Targets out;
-    for (const auto& m : r.members) {
-        const std::filesystem::path name(m.name);
-        if (name.is_absolute() || std::find(name.begin(), name.end(), "..") != name.end()) continue;
-        out[target_of(r, m)].push_back(&m);
-    }
+    for (const auto& m : r.members)
+        if (plain_path(m.name)) out[target_of(r, m)].push_back(&m);
     return out;
 }
 

@@ -24,7 +24,7 @@ std::uint16_t host_for_utf8(std::uint16_t made_by) {
 
 } // namespace
 
-HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : request_(r) {
+HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : given_(r) {
     std::vector<const archivers::Member*> chosen;
     const bool dirs = archivers::find_switch(*r.tail, 'd').has_value();
     if (r.all_members) {
@@ -63,6 +63,7 @@ HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : requ
         copied_.members.push_back(std::move(m));
     }
     copied_.comment = r.directory->comment;
+    request_ = r;
     request_.archive = file;
     request_.directory = &copied_;
     request_.all_members = true;

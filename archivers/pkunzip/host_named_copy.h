@@ -23,9 +23,12 @@ class HostNamedCopy {
 
     // The request over the copy, or `r` itself when no copy was needed; nullptr when the copy
     // could not be written (a message says so).
-    const Request* request() const { return ready_ ? &request_ : nullptr; }
+    const Request* request() const { return ready_ ? (copied() ? &request_ : &given_) : nullptr; }
 
   private:
+    bool copied() const { return work_.has_value(); }
+
+    const Request& given_;
     std::optional<archivers::PrivateDir> work_;
     archivers::ZipDirectory copied_;
     Request request_;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace pkunzip {
@@ -17,7 +18,7 @@ namespace {
 
 // A second name for the file, beside it (so on its file system), that did not exist before.
 std::string link_beside(const std::string& path) {
-    static std::mt19937 random{std::random_device{}()};
+    thread_local std::mt19937 random{std::random_device{}()};
     const std::string dir = std::filesystem::path(path).parent_path().string();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name =
@@ -39,6 +40,27 @@ bool whole(const std::string& path, const std::vector<const archivers::Member*>&
                               [&](const archivers::Member* m) { return m->crc == *crc; });
 }
 
+// Each file given to `work`, by a few threads at once where there are many: a link or an
+// unlink waits on the file system more than on the processor, and files in different
+// directories do not wait on each other.
+template <typename File, typename Work> void for_each_file(std::vector<File>& files, Work work) {
+    constexpr std::size_t FILES_A_THREAD = 128;
+    const std::size_t threads = std::min<std::size_t>(
+        {files.size() / FILES_A_THREAD, std::max(1u, std::thread::hardware_concurrency()), 8});
+    if (threads <= 1) {
+        for (auto& f : files) work(f);
+        return;
+    }
+    std::vector<std::thread> running;
+    const std::size_t share = (files.size() + threads - 1) / threads;
+    for (std::size_t from = 0; from < files.size(); from += share)
+        running.emplace_back([&, from] {
+            for (std::size_t i = from; i < std::min(files.size(), from + share); ++i)
+                work(files[i]);
+        });
+    for (auto& t : running) t.join();
+}
+
 long long inode_of(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_ino) : -1;
@@ -47,20 +69,20 @@ long long inode_of(const std::string& path) {
 } // namespace
 
 WholeFiles::WholeFiles(const Targets& targets) {
-    for (const auto& [path, members] : targets) {
-        File f{path, members, {}, 0};
+    files_.reserve(targets.size());
+    for (const auto& [path, members] : targets) files_.push_back({path, members, {}, 0});
+    for_each_file(files_, [](File& f) {
         struct stat st {};
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-            f.kept = link_beside(path);
-            f.old_inode = static_cast<long long>(st.st_ino);
-        }
-        files_.push_back(std::move(f));
-    }
+        if (::lstat(f.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+        f.kept = link_beside(f.path);
+        f.old_inode = static_cast<long long>(st.st_ino);
+    });
 }
 
 WholeFiles::~WholeFiles() {
-    for (const File& f : files_)
+    for_each_file(files_, [](File& f) {
         if (!f.kept.empty()) ::unlink(f.kept.c_str());
+    });
 }
 
 std::vector<std::string> WholeFiles::settle(bool run_succeeded) {

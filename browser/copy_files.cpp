@@ -81,6 +81,7 @@ void destination_command(frame::Program& p, Browser& b, OpKind kind) {
         if (window) p.ui.CLOSE_SCREEN(*window);
     };
     const auto mode = static_cast<CopyMode>(m.COPY_MODE);
+    remove_dead_partials(p.fs, m.COPY_DEST.clip());
     if (b.tagged_count == 0) {
         if (b.DIR_LIST.empty() || b.highlighted().is_dir()) return close();
         work_on(p, window != nullptr, cells, kind, file_name(b.highlighted()), mode);

@@ -1,6 +1,7 @@
 #include "browser/file_op.h"
 
 #include "browser/operation_windows.h"
+#include "dos/partial_files.h"
 #include "dos/same_file.h"
 #include "os/show_err.h"
 #include "pc/key_codes.h"
@@ -80,6 +81,18 @@ bool names_directory(dos::FileSystem& fs, std::string_view dest) {
     const auto entry = dest.empty() ? std::nullopt : fs.stat(dest);
     fs.set_error(before);
     return entry && (entry->attr & dos::attr::DIRECTORY);
+}
+
+void remove_dead_partials(dos::FileSystem& fs, std::string_view dest) {
+    std::string dir(dest);
+    if (!names_directory(fs, dest)) {
+        const auto cut = dir.find_last_of("\\:");
+        dir = cut == std::string::npos ? "." : dir.substr(0, dir[cut] == ':' ? cut + 1 : cut);
+        if (dir.empty()) dir = "\\";
+    }
+    const int before = fs.error();
+    if (const auto host = fs.host_path(dir)) dos::remove_dead_partials(*host);
+    fs.set_error(before);
 }
 
 void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef dest,

@@ -24,4 +24,8 @@ void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef
 // under their own names.
 bool names_directory(dos::FileSystem& fs, std::string_view dest);
 
+// The directory the destination writes into is rid of the partial copies that runs no
+// longer alive left there.
+void remove_dead_partials(dos::FileSystem& fs, std::string_view dest);
+
 } // namespace browser

@@ -1,6 +1,7 @@
 #include "dos/safe_replace.h"
 
 #include "dos/copy_watch.h"
+#include "dos/partial_files.h"
 
 #include <cerrno>
 #include <climits>
@@ -64,10 +65,10 @@ std::string through_link(const std::string& host_path) {
 int replace_file(const std::string& host_path, mode_t mode, const std::function<int(int)>& fill,
                  const timespec* mtime) {
     const std::string target = through_link(host_path);
-    const auto slash = target.rfind('/');
-    std::string temp = target.substr(0, slash + 1) + ".qix-new-XXXXXX";
+    std::string temp = partial_pattern(target);
     const int fd = mkstemp(temp.data());
     if (fd < 0) return errno;
+    const PartialFile partial(temp);
     int e = fill(fd);
     if (e == 0 && fchmod(fd, mode) != 0) e = errno;
     if (e == 0 && mtime) {

@@ -1,5 +1,9 @@
+#include "pc/key_codes.h"
 #include "tests/lister/lister_world.h"
 #include "tests/testkit/named_archives.h"
+
+#include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -50,5 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "over\n", 0, testkit::unicode_path_field("renamed.txt", "older name")}},
                  {"caf\x82 ?  |txt|        ", "\x81"
                                               "ber    |txt|        "}}));
+
+// Names a Russian DOS stored, read in the code page the user names: each character code page
+// 437 lacks is its stand-in on the screen, and the pick names the member as it is stored.
+TEST_F(ListerTest, TheUsersCodePageReadsNamesStoredWithoutTheFlag) {
+    tree.file("WORK/NAMES.ZIP", testkit::named_archive({{"\x8E\x92\x97\x85\x92.TXT", "report\n"},
+                                                        {"caf\x82.txt", "x"}}));
+    ::setenv("QIX_CODEPAGE", "866", 1);
+    // The setting is read once by each thread, so a thread of its own reads it now.
+    bool ended = false;
+    std::thread([&] { ended = list({pc::key::ENTER}, "NAMES.ZIP"); }).join();
+    ::unsetenv("QIX_CODEPAGE");
+    ASSERT_TRUE(ended);
+    const pc::TextScreen& s = before(0);
+    EXPECT_EQ(text(s, list_row(1), 6, 8) + "|" + text(s, list_row(1), 15, 3), "?????   |TXT");
+    // 866 reads 0x82 as a Cyrillic letter, which code page 437 lacks too.
+    EXPECT_EQ(text(s, list_row(2), 6, 8), "caf?    ");
+    EXPECT_EQ(p.opt.PICKED_FILES.str(), " @C:\\TMP\\QIXTMP1.BAT");
+    EXPECT_EQ(tree.read("TMP/QIXTMP1.BAT"), "\x8E\x92\x97\x85\x92.TXT\r\n");
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -115,6 +116,16 @@ struct Walker {
         return rel.empty() ? host_name : rel + "/" + host_name;
     }
 
+    void note_if_empty(const dos::DirEntry& e, const std::string& host_dir,
+                       const std::string& abs_dir) {
+        if (!dos::wildcard_match(upper(pattern), e.name) || excluded(e, abs_dir, excludes)) return;
+        const std::string host = host_dir + (host_dir.back() == '/' ? "" : "/") + e.host_name;
+        std::error_code ec;
+        if (!std::filesystem::is_empty(host, ec) || ec || !seen.insert(host).second) return;
+        const std::string& dir_base = rules.paths == StoredPaths::Full ? drive_root : base;
+        out.empty_dirs.push_back({host, dir_base, member_name(host_dir, e.host_name) + "/"});
+    }
+
     void walk(const std::string& dos_dir) {
         const DirFacts& facts = known.of(dos_dir);
         const auto& host_dir = facts.host;
@@ -127,7 +138,9 @@ struct Walker {
             const bool hidden = e.attr & dos::attr::HIDDEN;
             if (hidden && !rules.include_hidden) continue;
             if (e.attr & dos::attr::DIRECTORY) {
-                if (rules.recurse) walk(join_dos(dos_dir, e.name) + "\\");
+                if (!rules.recurse) continue;
+                if (rules.paths != StoredPaths::None) note_if_empty(e, *host_dir, abs_dir);
+                walk(join_dos(dos_dir, e.name) + "\\");
                 continue;
             }
             // Devices, sockets and pipes cannot be archived: reading one could block forever.

@@ -27,6 +27,9 @@ struct PickedFile {
 
 struct Expansion {
     std::vector<PickedFile> files;
+    // Recursing with paths kept: the directories met that hold nothing at all, each member
+    // name ending in "/", so that the tree comes back out of the archive whole.
+    std::vector<PickedFile> empty_dirs;
     std::vector<std::string> unmatched; // specs that matched nothing
 };
 

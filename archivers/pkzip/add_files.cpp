@@ -123,9 +123,11 @@ void report_duplicate(const archivers::PickedFile& first, const archivers::Picke
 constexpr int UNREADABLE = 18; // zip: some file could not be opened
 
 // Runs zip once per directory the member names start from; 18 when some file could not be
-// read and the rest went in.
+// read and the rest went in. Directories named ("DIR/") become entries of their own; no
+// other directory does.
 int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o,
-            const std::string& target, const std::map<std::string, std::string>& env) {
+            const std::string& target, const std::map<std::string, std::string>& env,
+            bool directories = false) {
     std::map<std::string, std::string> groups;
     for (const auto& f : files) {
         if (archivers::breaks_name_list(f.member)) {
@@ -139,7 +141,8 @@ int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o
     for (const auto& [base, names] : groups) {
         // Info-ZIP's extra fields stay: the file's time to the second and its owner, beside
         // the permission bits, for unzip to restore; the DOS programs pass them over.
-        archivers::Run zip{{"zip", "-D", "-nw"}};
+        archivers::Run zip{{"zip", "-nw"}};
+        if (!directories) zip.argv.push_back("-D");
         zip.argv.insert(zip.argv.end(), o.flags.begin(), o.flags.end());
         zip.argv.insert(zip.argv.end(), {target, "-@"});
         zip.cwd = base;
@@ -223,7 +226,11 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
     }
 
     const auto env = archivers::password_env(password);
-    const int status = run_zip(found.files, *options, work.path(), env);
+    int status = run_zip(found.files, *options, work.path(), env);
+    if ((status == 0 || status == UNREADABLE) && !found.empty_dirs.empty()) {
+        const int dirs = run_zip(found.empty_dirs, *options, work.path(), env, true);
+        if (dirs != 0 && dirs != 12) status = dirs;
+    }
     if (status != 0 && status != 12 && status != UNREADABLE) return status;
     if (status == 12 && !work.existed()) return 12;
     if (status == UNREADABLE) name_unreadable(found.files);

@@ -47,13 +47,10 @@ std::string lzh_with_a_bad_middle_header() {
 
 } // namespace
 
-// Archives whose conversion loses a member, and what the message window says of each; none
-// of them is offered for erasing.
-TEST_F(ConversionSafety, ALostMemberFailsTheProofAndSaysWhich) {
+// An archive whose reading stops before its end: the message window says so, and it is not
+// offered for erasing.
+TEST_F(ConversionSafety, ACutArchiveFailsAndSaysSo) {
     tree.file("WORK/CUT.LZH", lzh_with_a_bad_middle_header());
-    tree.dir("SRC/EMPTY");
-    tree.file("SRC/A.TXT", "a");
-    tar("EMPTY.TGZ", {"A.TXT", "EMPTY"});
     struct Case {
         const char* archive;
         const char* program;
@@ -62,7 +59,6 @@ TEST_F(ConversionSafety, ALostMemberFailsTheProofAndSaysWhich) {
         {"CUT.LZH",
          "LHA e",
          {"CUT.LZH: ARCHIVE CUT: NOT ALL READ", "CUT.LZH: UNPACK FAILED, NOT ZIPPED"}},
-        {"EMPTY.TGZ", "UNPACK", {"EMPTY.TGZ: EMPTY: DIRECTORY NOT KEPT"}},
     };
     for (const Case& c : cases) {
         const std::size_t shown = messages().size();
@@ -118,6 +114,7 @@ TEST_F(ConversionSafety, TheUnpackersListDecidesWhatEndedWell) {
         {a + b + "F\t1\t00000000\tC.TXT\nEND\twhole\n", "AB.TGZ: C.TXT: NOT IN THE NEW ZIP"},
         {"F\t5\t00000000\tA.TXT\n" + b + "END\twhole\n", "AB.TGZ: A.TXT: CRC DIFFERS"},
         {"F\t6\td0e0396a\tA.TXT\n" + b + "END\twhole\n", "AB.TGZ: A.TXT: CUT SHORT"},
+        {a + b + "D\t-\t-\tGONE\nEND\twhole\n", "AB.TGZ: GONE: DIRECTORY NOT KEPT"},
     };
     for (const Case& c : cases) {
         tree.file("TOLD.LST", c.list);
@@ -217,6 +214,22 @@ TEST_F(ConversionSafety, AnAliasedArchiveIsNamedAfterItsHostName) {
     convert_batch(name, "UNPACK");
     EXPECT_TRUE(p.convert.CHECKED) << testing::PrintToString(messages());
     EXPECT_EQ(zip_files("WORK/PROJ-1_0.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
+}
+
+// Empty directories of the source become directory entries of the new archive, and unzip
+// makes them again.
+TEST_F(ConversionSafety, EmptyDirectoriesAreCarried) {
+    tree.dir("SRC/EMPTY");
+    tree.dir("SRC/DEEP/ER");
+    tree.file("SRC/A.TXT", "a");
+    tar("EMPTY.TGZ", {"A.TXT", "EMPTY", "DEEP"});
+    convert_batch("EMPTY.TGZ", "UNPACK");
+    EXPECT_TRUE(p.convert.CHECKED) << testing::PrintToString(messages());
+    archivers::Run unzip({"unzip", "-q", "-d", tree.path("OUT"), tree.path("WORK/EMPTY.ZIP")});
+    ASSERT_EQ(archivers::run(unzip).status, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(tree.path("OUT/EMPTY")));
+    EXPECT_TRUE(std::filesystem::is_directory(tree.path("OUT/DEEP/ER")));
+    EXPECT_EQ(tree.read("OUT/A.TXT"), "a");
 }
 
 // What the source stores of a file beyond its bytes comes back out of the new archive: the

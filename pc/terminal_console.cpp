@@ -51,7 +51,8 @@ std::string refusal(const TerminalCaps& caps) {
     if (caps.term.empty()) return "TERM is not set: it must name the terminal";
     if (!caps.described)
         return "TERM=" + caps.term +
-               " has no terminfo entry (install ncurses-term, or set TERM to the terminal's name)";
+               " has no terminfo entry: install the terminal's (ncurses-term has most), or "
+               "set TERM to one it is compatible with, such as xterm-256color";
     return "the terminal TERM=" + caps.term +
            " cannot move the cursor with ANSI sequences: run qixer in one that can, such as xterm";
 }

@@ -15,15 +15,18 @@ namespace {
 
 constexpr std::size_t CENTRAL_SIZE = zipfmt::central::FIXED;
 
-// Damage anywhere in the directory makes the file no archive, never a short member list.
-std::optional<ZipDirectory> read_directory(zipfmt::ByteSource& bytes) {
+// Each member in turn to `visit`, then the archive's comment; nullopt for damage anywhere in
+// the directory, which makes the file no archive.
+template <class Visit>
+std::optional<std::string> walk_directory(zipfmt::ByteSource& bytes, Visit visit,
+                                          const DirectoryStart& begin = {}) {
     const auto directory = zipfmt::find_central_directory(bytes);
     if (!directory || directory->entries > (directory->end - directory->start) / CENTRAL_SIZE)
         return std::nullopt;
-    ZipDirectory dir;
-    dir.comment = zipfmt::archive_comment(bytes, directory->end_record);
-    dir.members.reserve(static_cast<std::size_t>(directory->entries));
+    if (begin) begin(directory->entries, directory->end - directory->start);
+    std::string comment(zipfmt::archive_comment(bytes, directory->end_record));
     std::uint64_t at = directory->start;
+    Member m;
     for (std::uint64_t i = 0; i < directory->entries; ++i) {
         zipfmt::CentralEntry entry;
         if (!zipfmt::read_central_entry(bytes, at, directory->shift, entry) ||
@@ -33,7 +36,6 @@ std::optional<ZipDirectory> read_directory(zipfmt::ByteSource& bytes) {
         if (whole.size() < entry.length) return std::nullopt;
         const char* h = whole.data();
         using namespace zipfmt::central;
-        Member m;
         m.made_by = zipfmt::load_le16(h + MADE_BY);
         m.flags = entry.flags;
         m.method = zipfmt::load_le16(h + METHOD);
@@ -52,9 +54,17 @@ std::optional<ZipDirectory> read_directory(zipfmt::ByteSource& bytes) {
         m.comment = whole.substr(FIXED + name.size() + extra.size());
         m.order = i;
         m.central_at = at;
-        dir.members.push_back(std::move(m));
+        visit(m);
         at += entry.length;
     }
+    return comment;
+}
+
+std::optional<ZipDirectory> read_directory(zipfmt::ByteSource& bytes) {
+    ZipDirectory dir;
+    auto comment = walk_directory(bytes, [&](Member& m) { dir.members.push_back(std::move(m)); });
+    if (!comment) return std::nullopt;
+    dir.comment = std::move(*comment);
     return dir;
 }
 
@@ -65,11 +75,15 @@ bool Member::named_here() const {
            std::any_of(name.begin(), name.end(), [](char c) { return c & 0x80; });
 }
 
-int Member::ratio_percent() const {
+int ratio_percent(std::uint64_t packed, std::uint64_t size) {
     if (size == 0 || packed >= size) return 0;
     // Zip64 sizes times 100 do not fit in 64 bits.
     const auto wide = static_cast<unsigned __int128>(packed) * 100 + size / 2;
     return static_cast<int>(100 - static_cast<std::uint64_t>(wide / size));
+}
+
+int Member::ratio_percent() const {
+    return archivers::ratio_percent(packed, size);
 }
 
 std::string Member::base_name() const {
@@ -88,6 +102,14 @@ std::string Member::extension() const {
 std::optional<ZipDirectory> read_zip_directory(const std::string& host_path) {
     zipfmt::HostFileBytes file(host_path);
     return read_directory(file);
+}
+
+std::optional<std::string> each_zip_member(const std::string& host_path,
+                                           const std::function<void(const Member&)>& visit,
+                                           const DirectoryStart& begin) {
+    zipfmt::HostFileBytes file(host_path);
+    return walk_directory(
+        file, [&](const Member& m) { visit(m); }, begin);
 }
 
 std::optional<ZipDirectory> parse_zip_directory(std::string_view archive) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ struct Member {
     // turn code page bytes from DOS into another code page and mangle a UTF-8 name, and find a
     // named member only by that reading.
     bool named_here() const;
-    int ratio_percent() const; // space saved, 0..100
+    int ratio_percent() const; // space saved, 0..100 (below)
     std::string base_name() const;
     std::string extension() const; // after the last dot of the base name, upper case
 };
@@ -50,8 +51,19 @@ struct ZipDirectory {
 
 // nullopt when the file is not a readable ZIP archive.
 std::optional<ZipDirectory> read_zip_directory(const std::string& host_path);
+// Each member in turn, as the central directory is read, for work whose memory must not grow
+// with the archive; then the archive's comment, or nullopt when the file is not a readable
+// ZIP archive (`visit` may have seen members before the damage). `begin` is told first how
+// many members the directory states and how many bytes it takes.
+using DirectoryStart = std::function<void(std::uint64_t members, std::uint64_t bytes)>;
+std::optional<std::string> each_zip_member(const std::string& host_path,
+                                           const std::function<void(const Member&)>& visit,
+                                           const DirectoryStart& begin = {});
 // The same for an archive's bytes in memory.
 std::optional<ZipDirectory> parse_zip_directory(std::string_view archive);
+
+// The space a member saves, 0..100.
+int ratio_percent(std::uint64_t packed, std::uint64_t size);
 
 // The sort orders of the listing and extraction switches.
 enum class SortKey { Original, Name, Extension, Ratio, Size, Date, Crc };

@@ -75,11 +75,17 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     r.tail = &t;
     r.archive_name = archivers::with_zip_extension(t.words.front());
     const auto archive = archivers::archive_host_path(fs, t.words.front(), true);
-    const auto dir = archive ? archivers::read_zip_directory(*archive) : std::nullopt;
     if (!archive) {
         std::printf("PKUNZIP: cannot find the archive %s\n", r.archive_name.c_str());
         return archivers::MISSING_FILE;
     }
+    // The whole archive is listed as its directory is read, never held whole.
+    const auto v = find_switch(t, 'v');
+    const bool whole_listing = v && t.words.size() == 1 && !has(t, 'q');
+    if (whole_listing &&
+        archivers::print_listing(r.archive_name, *archive, archivers::listing_style(*v, true)))
+        return 0;
+    const auto dir = whole_listing ? std::nullopt : archivers::read_zip_directory(*archive);
     if (!dir) {
         std::printf("PKUNZIP: %s is not a ZIP archive\n", r.archive_name.c_str());
         return archivers::MISSING_FILE;

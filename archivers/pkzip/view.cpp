@@ -89,11 +89,20 @@ int view(const archivers::CommandTail& t, dos::FileSystem& fs, const std::string
          const std::string& archive) {
     std::vector<std::string> specs;
     if (!gather(fs, t.words, 1, specs)) return archivers::MISSING_FILE;
-    auto dir = archivers::read_zip_directory(archive);
-    if (!dir) {
+    const std::string modifiers = archivers::find_switch(t, 'v').value_or("");
+    const bool technical_listing = modifiers.find('t') != std::string::npos;
+    const auto not_zip = [&] {
         std::printf("PKZIP: %s is not a ZIP archive\n", archive_name.c_str());
         return 3;
-    }
+    };
+    // The whole archive is listed as its directory is read, never held whole.
+    if (specs.empty() && !technical_listing)
+        return archivers::print_listing(archive_name, archive,
+                                        archivers::listing_style(modifiers, false))
+                   ? 0
+                   : not_zip();
+    auto dir = archivers::read_zip_directory(archive);
+    if (!dir) return not_zip();
     if (!specs.empty()) {
         const archivers::MemberChoice choice = archivers::match_members(*dir, specs);
         for (const std::string& u : choice.unmatched)
@@ -101,9 +110,7 @@ int view(const archivers::CommandTail& t, dos::FileSystem& fs, const std::string
         if (choice.members.empty()) return 12;
         dir->members = choice.members;
     }
-    const std::string modifiers = archivers::find_switch(t, 'v').value_or("");
-    if (modifiers.find('t') != std::string::npos)
-        return technical(modifiers, archive, dir->members, specs.empty());
+    if (technical_listing) return technical(modifiers, archive, dir->members, specs.empty());
     std::fputs(
         archivers::listing(archive_name, *dir, archivers::listing_style(modifiers, false)).c_str(),
         stdout);

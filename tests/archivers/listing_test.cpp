@@ -1,9 +1,32 @@
 #include "archivers/common/listing.h"
+#include "archivers/common/spawn.h"
 #include "archivers/common/visible_text.h"
+#include "tests/testkit/temp_tree.h"
 
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
+
+// What print_listing writes to standard output, and whether it listed.
+std::pair<std::string, bool> printed(const std::string& archive,
+                                     const archivers::ListingStyle& style) {
+    std::fflush(stdout);
+    std::FILE* capture = std::tmpfile();
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(::fileno(capture), STDOUT_FILENO);
+    const bool listed = archivers::print_listing("A.ZIP", archive, style);
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    std::string out;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) out += static_cast<char>(c);
+    std::fclose(capture);
+    return {out, listed};
+}
 
 // A hostile name or comment cannot reach the terminal as a control sequence.
 TEST(VisibleText, ControlCharactersShowAsCaretForms) {
@@ -51,6 +74,41 @@ TEST(Listing, LongNamesAndHostileTextsStayWholeOnTheirLines) {
         EXPECT_NE(out.find("\n ------          ------"), std::string::npos);
         EXPECT_NE(out.find("\narchive^[]2;x^G\n"), std::string::npos);
     }
+}
+
+// The whole archive listed as its directory is read, or from the compact sorted table, reads
+// as the listing made of its members held whole, for every order and its reverse: ties kept
+// in the archive's order, names that differ in case only, extensions alike, comments.
+TEST(Listing, TheWholeArchiveListedAsItIsReadIsTheListingOfItsMembers) {
+    testkit::TempTree tree;
+    const char* files[] = {"b.TXT", "B.txt", "a/b.txt", "c.doc", "z", "Y.Doc", "same1", "same2"};
+    std::string input;
+    for (const char* f : files) {
+        tree.file(std::string("src/") + f, std::string(std::string_view(f).size() * 3, 'x'));
+        input += std::string("about ") + f + "\n";
+    }
+    archivers::Run zip({"zip", "-q", "-c", tree.path("A.ZIP")});
+    for (const char* f : files) zip.argv.push_back(f);
+    zip.cwd = tree.path("src");
+    zip.input = input;
+    zip.capture = true;
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    archivers::Run note({"zip", "-q", "-z", tree.path("A.ZIP")});
+    note.input = "the archive's own\n";
+    note.capture = true;
+    ASSERT_EQ(archivers::run(note).status, 0);
+    const auto dir = archivers::read_zip_directory(tree.path("A.ZIP"));
+    ASSERT_TRUE(dir);
+    for (const bool c_is_crc : {false, true})
+        for (const char* modifiers : {"", "b", "c", "cr", "n", "nr", "e", "er", "s", "sr", "d",
+                                      "dr", "p", "pr", "o", "bor"}) {
+            const auto style = archivers::listing_style(modifiers, c_is_crc);
+            const auto [out, listed] = printed(tree.path("A.ZIP"), style);
+            EXPECT_TRUE(listed);
+            EXPECT_EQ(out, archivers::listing("A.ZIP", *dir, style)) << modifiers << c_is_crc;
+        }
+    tree.file("N.ZIP", "no archive at all");
+    EXPECT_EQ(printed(tree.path("N.ZIP"), {}), (std::pair<std::string, bool>{"", false}));
 }
 
 } // namespace

@@ -349,4 +349,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"caf\x82.txt", "coffee\n"}},
                                  {{"café.txt", "coffee\n"}}}));
 
+// Data past what the copy reads in one piece goes from file to file in the kernel: a large
+// member named beyond ASCII, deflated by zip, comes out whole beside a small one.
+TEST(ExtractionForms, ALargeMemberIsCopiedWhole) {
+    Desk d;
+    std::string big;
+    for (std::uint32_t x = 1; big.size() < 3 * 1024 * 1024; x = x * 1103515245 + 12345)
+        big += static_cast<char>(x >> 16);
+    d.tree.file("src/grand café.bin", big);
+    d.tree.file("src/petit.txt", "small\n");
+    archivers::Run zip({"zip", "-q", d.tree.path("work/BIG.ZIP"), "grand café.bin", "petit.txt"});
+    zip.cwd = d.tree.path("src");
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    const auto out = d.pkunzip(" BIG OUT\\");
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_TRUE(d.tree.read("work/OUT/grand café.bin") == big);
+    EXPECT_EQ(d.tree.read("work/OUT/petit.txt"), "small\n");
+    EXPECT_EQ(files_below(d.tree.path("work/OUT")).size(), 2u);
+}
+
 } // namespace

@@ -152,6 +152,7 @@ TerminalCaps detect_caps(const Environment& env, const Terminfo& info) {
     caps.alt_screen_on = info.get("smcup");
     caps.alt_screen_kept = in_tmux;
     caps.alt_screen_off = info.get("rmcup");
+    caps.clear_screen = info.get("clear");
     caps.keypad_on = info.get("smkx");
     caps.keypad_off = info.get("rmkx");
     const bool paste = !info.get("BE").empty() && info.get("PS") == PASTE_START;

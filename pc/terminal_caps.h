@@ -36,6 +36,7 @@ struct TerminalCaps {
     // The terminal's own strings, xterm's by default.
     std::string alt_screen_on = "\x1b[?1049h";
     std::string alt_screen_off = "\x1b[?1049l";
+    std::string clear_screen = "\x1b[H\x1b[2J"; // leaving a terminal without an alternate screen
     std::string keypad_on = "\x1b[?1h\x1b=";
     std::string keypad_off = "\x1b[?1l\x1b>";
     std::string paste_on = "\x1b[?2004h";

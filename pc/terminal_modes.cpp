@@ -15,7 +15,10 @@ TerminalModes terminal_modes(const TerminalCaps& caps) {
     m.to_child = esc::COLOURS_RESET + keys_off + caps.paste_off + caps.keypad_off +
                  caps.autowrap_on + caps.cursor_show;
     m.from_child = esc::PLAIN_TEXT + std::string(esc::PROGRAM_MODES_OFF) + own_modes;
-    m.leave = m.to_child + esc::PROGRAM_MODES_OFF + caps.alt_screen_off;
+    // Without an alternate screen the program's last screen would stay under the prompt.
+    const std::string screen_off =
+        caps.alt_screen_on.empty() ? esc::COLOURS_RESET + caps.clear_screen : caps.alt_screen_off;
+    m.leave = m.to_child + esc::PROGRAM_MODES_OFF + screen_off;
     m.alt_screen = caps.alt_screen_on;
     m.cursor_reset = caps.cursor_reset;
     return m;

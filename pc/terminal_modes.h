@@ -14,7 +14,7 @@ struct TerminalModes {
     // hidden: as far as the terminal has each.
     std::string enter;
     // Undoes all of enter and every mode a child may have left set: the terminal as the
-    // shell had it.
+    // shell had it (cleared, where it has no alternate screen to leave).
     std::string leave;
     // Around a child process: it gets plain keys, autowrap and a cursor, on the same screen,
     // so that its output stays visible after it ends; coming back undoes the modes it may

@@ -13,11 +13,11 @@ namespace {
 
 // The string capabilities the program sends or decodes.
 constexpr const char* STRING_NAMES[] = {
-    "cup",   "hpa",   "smcup", "rmcup", "smkx",  "rmkx",  "civis", "cnorm", "smam",
-    "rmam",  "BE",    "BD",    "PS",    "PE",    "Ss",    "Se",    "kcuu1", "kcud1",
-    "kcub1", "kcuf1", "khome", "kend",  "kich1", "kdch1", "kpp",   "knp",   "kcbt",
-    "kent",  "kf1",   "kf2",   "kf3",   "kf4",   "kf5",   "kf6",   "kf7",   "kf8",
-    "kf9",   "kf10",  "kHOM5", "kEND5", "kPRV5", "kNXT5", "kLFT5", "kRIT5",
+    "cup",   "clear", "hpa",   "smcup", "rmcup", "smkx",  "rmkx",  "civis", "cnorm",
+    "smam",  "rmam",  "BE",    "BD",    "PS",    "PE",    "Ss",    "Se",    "kcuu1",
+    "kcud1", "kcub1", "kcuf1", "khome", "kend",  "kich1", "kdch1", "kpp",   "knp",
+    "kcbt",  "kent",  "kf1",   "kf2",   "kf3",   "kf4",   "kf5",   "kf6",   "kf7",
+    "kf8",   "kf9",   "kf10",  "kHOM5", "kEND5", "kPRV5", "kNXT5", "kLFT5", "kRIT5",
 };
 
 // setupterm keeps one current terminal for the whole process.

@@ -109,6 +109,9 @@ TEST(TerminalCaps, EachTerminalGetsWhatItsEntrySays) {
     EXPECT_FALSE(caps_with({{"TERM", "screen"}}).keyboard_modes);
     EXPECT_TRUE(
         caps_with({{"TERM", "screen"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}).keyboard_modes);
+    // a terminal without an alternate screen is cleared on the way out
+    EXPECT_TRUE(pc::terminal_modes(caps_with({{"TERM", "linux"}})).leave.ends_with("\x1b[H\x1b[J"));
+    EXPECT_FALSE(has(pc::terminal_modes(caps_with({{"TERM", "xterm-256color"}})).leave, "\x1b[J"));
     // vt100 moves along a row only by the full address
     EXPECT_FALSE(caps_with({{"TERM", "vt100"}}).column_moves);
 }

@@ -236,8 +236,8 @@ Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
         failure = named("NO NEW ZIP WAS MADE");
     else if (const auto r = prove(*list, *now, *before))
         failure = refusal_text(*r, in_batch ? source : "");
-    else
-        outcome.note = left_out(*list);
+    else if (const auto r = left_out(*list))
+        outcome.note = refusal_text(*r, in_batch ? source : "");
     return outcome;
 }
 

@@ -91,7 +91,7 @@ std::optional<std::string> overlap(const std::vector<std::string>& stored,
     return std::nullopt;
 }
 
-std::optional<std::string> left_out(const MemberList& list) {
+std::optional<Refusal> left_out(const MemberList& list) {
     const ListedEntry* first = nullptr;
     int more = 0;
     for (const ListedEntry& e : list.entries) {
@@ -102,8 +102,8 @@ std::optional<std::string> left_out(const MemberList& list) {
             first = &e;
     }
     if (!first) return std::nullopt;
-    return fitted(first->path,
-                  more == 0 ? " LEFT OUT" : " AND " + std::to_string(more) + " MORE LEFT OUT");
+    return Refusal{first->path,
+                   more == 0 ? "LEFT OUT" : "LEFT OUT, " + std::to_string(more) + " MORE"};
 }
 
 std::string fitted(std::string_view name, std::string_view after, std::size_t width) {

@@ -32,9 +32,10 @@ std::optional<Refusal> prove(const MemberList& list, const archivers::ZipDirecto
 std::optional<std::string> overlap(const std::vector<std::string>& stored,
                                    const std::vector<archivers::Member>& before);
 
-// The links and other entries the unpack left out, which the new archive does not carry:
-// "LINK.TXT LEFT OUT" or "LINK.TXT AND 2 MORE LEFT OUT"; nullopt when there are none.
-std::optional<std::string> left_out(const MemberList& list);
+// The first of the links and other entries the unpack left out, which the new archive does
+// not carry, with how many more there are ("LEFT OUT", "LEFT OUT, 2 MORE"): no refusal, but
+// the user is told. nullopt when there are none.
+std::optional<Refusal> left_out(const MemberList& list);
 
 // The message window's text for a refusal, fitted to its width: an archive's name first
 // where one is given, then the member (its start cut off when long) and why.

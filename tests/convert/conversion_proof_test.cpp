@@ -164,9 +164,9 @@ TEST(ConversionProof, OverlapsLeftOutEntriesAndTextsThatFit) {
     convert::MemberList list{{{ListedEntry::Kind::File, "A", 1, 1}}, true};
     EXPECT_FALSE(convert::left_out(list));
     list.entries.push_back({ListedEntry::Kind::Link, "LINK", 0, std::nullopt});
-    EXPECT_EQ(convert::left_out(list), "LINK LEFT OUT");
+    EXPECT_EQ(why(convert::left_out(list)), "LINK: LEFT OUT");
     list.entries.push_back({ListedEntry::Kind::Other, "FIFO", 0, std::nullopt});
-    EXPECT_EQ(convert::left_out(list), "LINK AND 1 MORE LEFT OUT");
+    EXPECT_EQ(why(convert::left_out(list)), "LINK: LEFT OUT, 1 MORE");
 
     // A long path loses its start, never the reason; the archive's name comes first in batch.
     const convert::Refusal deep{std::string(30, 'd') + "/README.TXT", "NOT IN THE NEW ZIP"};

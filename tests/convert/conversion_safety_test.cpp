@@ -216,6 +216,17 @@ TEST_F(ConversionSafety, AnAliasedArchiveIsNamedAfterItsHostName) {
     EXPECT_EQ(zip_files("WORK/PROJ-1_0.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
 }
 
+// A link the unpacker leaves out is named, and the rest converts.
+TEST_F(ConversionSafety, ALinkLeftOutIsNamedAndTheRestConverts) {
+    tree.file("SRC/A.TXT", "a");
+    std::filesystem::create_symlink("A.TXT", tree.path("SRC/LINK.TXT"));
+    tar("LINK.TGZ", {"A.TXT", "LINK.TXT"});
+    convert_batch("LINK.TGZ", "UNPACK");
+    EXPECT_TRUE(p.convert.CHECKED);
+    EXPECT_EQ(messages(), std::vector<std::string>{"LINK.TGZ: LINK.TXT: LEFT OUT"});
+    EXPECT_EQ(zip_files("WORK/LINK.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
+}
+
 // Empty directories of the source become directory entries of the new archive, and unzip
 // makes them again.
 TEST_F(ConversionSafety, EmptyDirectoriesAreCarried) {

@@ -38,10 +38,7 @@ void set_times(const std::string& path, const Entry& e) {
 class Placer {
   public:
     Placer(const Unpacker& tool, const std::string& staging, const std::string& destination)
-        : tool_(tool), staging_(staging), dest_(destination) {
-        umask_ = ::umask(0);
-        ::umask(umask_);
-    }
+        : tool_(tool), staging_(staging), dest_(destination) {}
 
     void place(const Entry& e, std::size_t index) {
         const std::string rel = unpacked_path(e.name).value_or("");
@@ -172,10 +169,6 @@ class Placer {
                 note(e.name, ("is kept as " + placed + ": " + was + " is taken").c_str());
         }
         taken_[placed] = rel;
-        // The reader made the file for this user alone; it gets the stored permissions, or
-        // those of a file made here.
-        ::chmod(data.c_str(), e.mode ? (*e.mode & 0777) | 0400 : 0666 & ~umask_);
-        set_times(data, e);
         std::error_code ec;
         const auto size = fs::file_size(data, ec);
         const auto crc = ec ? std::nullopt : file_crc32(data);
@@ -192,7 +185,6 @@ class Placer {
     const Unpacker& tool_;
     std::string staging_;
     std::string dest_;
-    mode_t umask_ = 022;
     Delivered out_;
     std::map<std::string, std::string> dirs_;  // stored directory path: its placed path
     std::map<std::string, std::string> taken_; // placed path: the stored path ("/" for dirs)

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace archivers {
 
@@ -74,6 +75,13 @@ bool names_are_safe(const Unpacker& tool, const std::vector<Entry>& entries) {
 }
 
 } // namespace
+
+unsigned file_mode(std::optional<unsigned> stored) {
+    if (stored) return (*stored & 0777) | 0400;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 int unpack(const Unpacker& tool, const std::vector<std::string>& words, dos::FileSystem& fs) {
     const std::string archive_name = with_extension(words.front(), tool.extension);

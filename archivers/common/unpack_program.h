@@ -22,9 +22,15 @@ struct Entry {
     bool whole = false; // a file: its data was written whole
     // The stored name climbed out with "..", which the format's reader already resolved.
     bool climbs = false;
-    std::optional<unsigned> mode; // permission bits, where the archive stores them
+    // A directory's permission bits and time, where the archive stores them, set after its
+    // files; a reader writes a file's data with its own (file_mode()).
+    std::optional<unsigned> mode;
     std::optional<std::time_t> mtime;
 };
+
+// The permissions a file gets: the stored ones (always readable by this user, so that the
+// converter can zip it), else those of a file made here.
+unsigned file_mode(std::optional<unsigned> stored);
 
 // Where a reader puts what it read: each file's data into data_file() before add().
 class EntrySink {

@@ -61,9 +61,11 @@ archivers::Entry entry_of(const LHAFileHeader& h) {
         e.kind = Kind::directory;
     }
     e.climbs = names_climb(h.raw_data, h.raw_data_len, h.header_level);
-    if (LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS)) e.mode = h.unix_perms & 0777;
-    // The library sets a file's time as it writes it; a directory's is set after its files.
-    if (h.timestamp != 0 && e.kind == Kind::directory) e.mtime = h.timestamp;
+    // The library sets a file's permissions and time as it writes it.
+    if (e.kind == Kind::directory) {
+        if (LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS)) e.mode = h.unix_perms & 0777;
+        if (h.timestamp != 0) e.mtime = h.timestamp;
+    }
     return e;
 }
 
@@ -88,8 +90,13 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         end = source.at + h->compressed_length;
         archivers::Entry e = entry_of(*h);
         if (e.kind == archivers::Entry::Kind::file) {
-            // The files are this user's; the archive's owner numbers are not applied.
+            // The files are this user's; the archive's owner numbers are not applied, and
+            // the library writes the permissions it is given.
             h->extra_flags &= ~static_cast<unsigned>(LHA_FILE_UNIX_UID_GID);
+            const bool stored = LHA_FILE_HAVE_EXTRA(h, LHA_FILE_UNIX_PERMS);
+            h->unix_perms = archivers::file_mode(stored ? std::optional<unsigned>(h->unix_perms)
+                                                        : std::nullopt);
+            h->extra_flags |= LHA_FILE_UNIX_PERMS;
             std::string file = out.data_file();
             e.whole = lha_reader_extract(reader.get(), file.data(), nullptr, nullptr) != 0;
         }

@@ -5,13 +5,15 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace unpack {
 
 namespace {
 
-bool write_data(struct archive* a, const std::string& file, la_int64_t size) {
+// The data with the entry's permissions and time, set through the open file.
+bool write_data(struct archive* a, archive_entry* entry, const std::string& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = true;
@@ -31,7 +33,15 @@ bool write_data(struct archive* a, const std::string& file, la_int64_t size) {
             offset += n;
         }
     }
-    ok = ok && rc == ARCHIVE_EOF && ::ftruncate(fd, size) == 0;
+    ok = ok && rc == ARCHIVE_EOF && ::ftruncate(fd, archive_entry_size(entry)) == 0;
+    const auto perm = archive_entry_perm(entry);
+    ok = ok && ::fchmod(fd, archivers::file_mode(perm ? std::optional<unsigned>(perm)
+                                                      : std::nullopt)) == 0;
+    if (ok && archive_entry_mtime_is_set(entry)) {
+        const timespec times[2] = {{archive_entry_mtime(entry), 0},
+                                   {archive_entry_mtime(entry), 0}};
+        ::futimens(fd, times);
+    }
     return ::close(fd) == 0 && ok;
 }
 
@@ -82,7 +92,7 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         any = true;
         archivers::Entry e = entry_of(entry);
         if (e.kind == archivers::Entry::Kind::file)
-            e.whole = write_data(a.get(), out.data_file(), archive_entry_size(entry));
+            e.whole = write_data(a.get(), entry, out.data_file());
         out.add(e);
     }
     if (rc == ARCHIVE_EOF) return {};

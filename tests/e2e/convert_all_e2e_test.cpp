@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -55,6 +56,40 @@ TEST(ConvertAll, F5ConvertsLzhAndArcAndYErasesTheOriginals) {
     EXPECT_TRUE(fs::exists(work + "/A.ZIP"));
     EXPECT_TRUE(fs::exists(work + "/B.ZIP"));
     EXPECT_FALSE(fs::exists(home + "/.local/share/qix/QIXTMP)("));
+}
+
+} // namespace
+
+namespace {
+
+// A batch with an archive that cannot be converted whole: its message opens in the middle of
+// the screen, the count follows, and the erase offer covers the one that passed its proof.
+TEST(ConvertAll, AFailedArchiveIsNamedInTheMiddleAndKept) {
+    if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
+    e2e::InstalledProgram installed;
+    ASSERT_TRUE(installed.ok);
+    const std::string& work = installed.work;
+    fs::copy_file(testkit::archive_fixture("SAMPLE.LZH"), work + "/A.LZH");
+    const testkit::Members three{{"ONE.TXT", "first"}, {"TWO.TXT", "second"}};
+    std::string cut = testkit::lzh_bytes(three);
+    cut.resize(cut.size() - 4); // the last member's data cut off
+    std::ofstream(work + "/C.LZH", std::ios::binary) << cut;
+
+    TmuxScreen t({installed.prefix.path("bin/qixer")}, installed.options());
+    ASSERT_TRUE(e2e::to_browser(t, "c", "Zip Option Menu", "C         LZH"));
+    t.keys({"F5"});
+    ASSERT_TRUE(t.wait_for("Error Message", 20s)) << t.screen_text();
+    EXPECT_EQ(t.text(11, 33, 15), " Error Message ") << t.screen_text();
+    EXPECT_NE(t.text(13, 22, 37).find("C.LZH: "), std::string::npos) << t.screen_text();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("1 CONVERTED, 1 FAILED: NOT TAGGED")) << t.screen_text();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Press 'Y' to erase 1 marked files")) << t.screen_text();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_stable(300ms, 10s)) << t.screen_text();
+    EXPECT_FALSE(fs::exists(work + "/A.LZH"));
+    EXPECT_TRUE(fs::exists(work + "/A.ZIP"));
+    EXPECT_TRUE(fs::exists(work + "/C.LZH"));
 }
 
 } // namespace

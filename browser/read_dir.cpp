@@ -68,14 +68,16 @@ bool skipped(frame::Program& p, const FindRec& rec) {
            (rec.found.attribute() & (dos::attr::SYSTEM | dos::attr::HIDDEN));
 }
 
-// A search that found nothing may have found no directory to read: the error of reading
-// the directory itself, else none. The last-error code is then that error.
+// A search that found nothing may have found no directory to read. The last-error code is
+// then why: a directory that is there but cannot be read is denied, not missing.
 bool unreadable(dos::FileSystem& fs, const std::string& dir) {
     const int search = fs.error();
     if (fs.list(dir)) {
         fs.set_error(search);
         return false;
     }
+    const auto entry = fs.stat(dir);
+    if (entry && (entry->attr & dos::attr::DIRECTORY)) fs.set_error(dos::err::ACCESS_DENIED);
     return true;
 }
 

@@ -255,7 +255,7 @@ TEST_F(BrowserTest, AnUnreadableDirectoryShowsTheErrorAndKeepsTheList) {
         const pc::TextScreen& box = console.before_key(2);
         bool shown = false;
         for (int r = 1; r <= 25; ++r)
-            shown = shown || text(box, r, 1, 80).find("Error Message") != std::string::npos;
+            shown = shown || text(box, r, 1, 80).find("ACCESS DENIED") != std::string::npos;
         EXPECT_TRUE(shown) << "the error window";
         const std::vector<std::string> rows = {
             row("\\..", "", "(Parent)"), row("\\LOCKED", "", "(Sub-dir)"), row("A", "TXT", "1")};

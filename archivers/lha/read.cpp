@@ -51,7 +51,10 @@ bool ends_there(std::FILE* file, std::uint64_t at) {
 archivers::Entry entry_of(const LHAFileHeader& h) {
     using Kind = archivers::Entry::Kind;
     archivers::Entry e;
-    e.name = std::string(h.path ? h.path : "") + (h.filename ? h.filename : "");
+    const RawHeader raw{h.raw_data, h.raw_data_len, h.header_level};
+    const Utf16Names utf16 = utf16_names(raw);
+    e.name = utf16.directory.value_or(h.path ? h.path : "") +
+             utf16.file.value_or(h.filename ? h.filename : "");
     if (std::strcmp(h.compress_method, LHA_COMPRESS_TYPE_DIR) != 0) {
         e.kind = Kind::file;
     } else if (h.symlink_target) {
@@ -60,7 +63,7 @@ archivers::Entry entry_of(const LHAFileHeader& h) {
     } else {
         e.kind = Kind::directory;
     }
-    e.climbs = names_climb(h.raw_data, h.raw_data_len, h.header_level);
+    e.climbs = names_climb(raw);
     // The library sets a file's permissions and time as it writes it.
     if (e.kind == Kind::directory) {
         if (LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS)) e.mode = h.unix_perms & 0777;

@@ -410,7 +410,7 @@ TEST(Unpackers, AnLzhWhoseMiddleHeaderCannotBeReadIsCutNotEnded) {
 
 TEST(Unpackers, ADamagedArchiveThatTheLibraryCannotSurviveLeavesNothing) {
     Desk d;
-    fs::copy_file(testkit::corpus_file("cab/null_deref.cab"), d.tree.path("work/D.CAB"));
+    fs::copy_file(testkit::corpus_file("libarchive/null_deref.cab"), d.tree.path("work/D.CAB"));
     d.tree.dir("work/OUT");
     d.tree.file("work/OUT/KEEP.TXT", "the user's");
     archivers::Outcome run;
@@ -538,4 +538,16 @@ TEST(Unpackers, ASignalWhileReadingLeavesNothing) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_TRUE(fs::is_empty(d.tree.path("work/OUT")));
     no_leftovers(d);
+}
+
+TEST(Unpackers, LhaTakesTheUtf16NamesAHeaderStoresBesideTheCodePageOnes) {
+    Desk d;
+    fs::copy_file(testkit::corpus_file("libarchive/utf16_names.lzh"), d.tree.path("work/U.LZH"));
+    archivers::Outcome run;
+    const std::string list = member_list(d, "LHA.EXE", " e U OUT\\", &run);
+    EXPECT_EQ(run.status, 0) << run.output;
+    // The file holds its own name in UTF-8.
+    EXPECT_EQ(d.tree.read("work/OUT/ÜÖÄüöä/äöüÄÖÜ.txt"), "äöüÄÖÜ");
+    EXPECT_EQ(list,
+              "F\t12\t" + crc_of("äöüÄÖÜ") + "\tÜÖÄüöä/äöüÄÖÜ.txt\nD\t-\t-\tÜÖÄüöä\nEND\twhole\n");
 }

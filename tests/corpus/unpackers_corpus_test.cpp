@@ -294,7 +294,7 @@ TEST(UnpackersCorpus, PkunpakBesideNomarch) {
 
 TEST(UnpackersCorpus, ADamagedCabFailsAsBsdtarDoesAndLeavesNothing) {
     Desk d;
-    fs::copy_file(testkit::corpus_file("cab/null_deref.cab"), d.tree.path("work/D.CAB"));
+    fs::copy_file(testkit::corpus_file("libarchive/null_deref.cab"), d.tree.path("work/D.CAB"));
     const Trusted t = trusted(d, {"bsdtar", "-xf", d.tree.path("work/D.CAB")}, "bsdtar");
     EXPECT_FALSE(t.ok);
     const Ours o = ours(d, "UNPACK.EXE", " D.CAB OUT\\");

@@ -173,6 +173,25 @@ TEST_F(ConversionSafety, TheScratchDirectoryIsTheConversionsOwn) {
     ::close(held);
 }
 
+// With every scratch directory held by a live run, the conversion waits for none and
+// touches none: it says so.
+TEST_F(ConversionSafety, NoFreeScratchDirectoryIsRefusal) {
+    fixture("SAMPLE.LZH");
+    std::vector<int> held;
+    for (const char last : std::string("(123456789")) {
+        const std::string name = std::string("QIX/QIXTMP)") + last;
+        tree.file(name + "/THEIRS.TXT", "another instance's");
+        held.push_back(::open(tree.path(name + ".LCK").c_str(), O_RDWR | O_CREAT, 0600));
+        ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+    }
+    convert_batch("SAMPLE.LZH", "LHA e");
+    EXPECT_FALSE(p.convert.CHECKED);
+    EXPECT_EQ(messages(), std::vector<std::string>{"SAMPLE.LZH: NO SCRATCH DIRECTORY"});
+    EXPECT_FALSE(tree.exists("WORK/SAMPLE.ZIP"));
+    EXPECT_EQ(tree.read("QIX/QIXTMP)5/THEIRS.TXT"), "another instance's");
+    for (const int fd : held) ::close(fd);
+}
+
 // A ZIP that exists already keeps its members: one the conversion would store again refuses
 // the conversion before anything is zipped; new names are added, and the old members are part
 // of the proof.

@@ -87,6 +87,18 @@ TEST_F(TryTest, AMemberNamedLikeAProgramFileNeverReplacesIt) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp), {}), 3);
 }
 
+TEST_F(TryTest, ATemporaryDirectoryThatCannotBeWrittenIsSaid) {
+    const std::string log = tree.path("fixture.log");
+    ::setenv("QIX_FIXTURE_LOG", log.c_str(), 1);
+    p.cfg.ZPTH = "E:\\";
+    p.cfg.TMPATH = "C:\\NOPE\\";
+    archive_of({"a.txt"});
+    EXPECT_TRUE(list({'V', 'x', ESC}));
+    ::unsetenv("QIX_FIXTURE_LOG");
+    EXPECT_TRUE(message_shown(before(1), "The temporary directory cannot be written"));
+    EXPECT_FALSE(tree.exists("fixture.log")) << "nothing ran";
+}
+
 TEST_F(TryTest, NamesThatWouldChangeTheCommandAreNeverRun) {
     const std::string log = tree.path("fixture.log");
     ::setenv("QIX_FIXTURE_LOG", log.c_str(), 1);

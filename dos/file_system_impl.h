@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dos {
@@ -74,8 +75,8 @@ struct FileSystem::Impl {
     // While listings are held, the facts of an entry looked up by its path, so that a
     // program that stats a name and then lists it asks the host once.
     // Each directory is opened once for them, so that the host walks only the last name.
-    std::map<std::string, Looked, std::less<>> held_facts;
-    std::map<std::string, int, std::less<>> held_dirs;
+    std::unordered_map<std::string, Looked> held_facts;
+    std::unordered_map<std::string, int> held_dirs;
     bool held_facts_of(const std::string& host_dir, std::string_view name, bool read_only_fs,
                        EntryFacts& out, StampCache& stamps);
     void forget_held();

@@ -3,6 +3,7 @@
 #include "pc/code_page.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace dos {
@@ -100,10 +101,18 @@ std::string host_from_cp437(std::string_view cp437) {
 }
 
 char upper_437(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 'a' + 'A');
-    const auto at = small_letters.find(c);
-    return at == std::string_view::npos ? c : capitals[at];
+    // Looked up in a table: names are upper-cased a character at a time, by the thousand.
+    static constexpr std::array<char, 256> upper = [] {
+        std::array<char, 256> t{};
+        for (int u = 0; u < 256; ++u) {
+            const auto at = small_letters.find(static_cast<char>(u));
+            t[u] = u >= 'a' && u <= 'z'           ? static_cast<char>(u - 'a' + 'A')
+                   : at == std::string_view::npos ? static_cast<char>(u)
+                                                  : capitals[at];
+        }
+        return t;
+    }();
+    return upper[static_cast<unsigned char>(c)];
 }
 
 std::string upper_437(std::string_view s) {

@@ -100,7 +100,8 @@ void measure(int files, double goal) {
 
 } // namespace
 
-int main() {
+// With "small", only the directory of 100,000 files.
+int main(int argc, char** argv) {
     measure(100000, 1.2);
-    measure(1000000, 1.5);
+    if (argc < 2 || std::string_view(argv[1]) != "small") measure(1000000, 1.5);
 }

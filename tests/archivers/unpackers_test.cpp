@@ -551,3 +551,24 @@ TEST(Unpackers, LhaTakesTheUtf16NamesAHeaderStoresBesideTheCodePageOnes) {
     EXPECT_EQ(list,
               "F\t12\t" + crc_of("äöüÄÖÜ") + "\tÜÖÄüöä/äöüÄÖÜ.txt\nD\t-\t-\tÜÖÄüöä\nEND\twhole\n");
 }
+
+TEST(Unpackers, ALinkPlantedInTheDestinationIsNeverFollowed) {
+    Desk d;
+    d.tree.dir("elsewhere");
+    d.tree.dir("work/OUT");
+    fs::create_directory_symlink(d.tree.path("elsewhere"), d.tree.path("work/OUT/sub"));
+    fs::create_symlink(d.tree.path("elsewhere/file.txt"), d.tree.path("work/OUT/top.txt"));
+    const testkit::Members members{{"sub/x.txt", "x"}, {"top.txt", "t"}};
+    d.tree.file("work/P.LZH", testkit::lzh_bytes(members));
+    write_tgz(d.tree.path("work/P.TGZ"), members);
+    for (const auto& [exe, tail] :
+         {std::pair{"LHA.EXE", " e P OUT\\"}, std::pair{"UNPACK.EXE", " P.TGZ OUT\\"}}) {
+        const auto run = d.run(exe, tail);
+        EXPECT_EQ(run.status, 1) << exe << run.output; // kept under other names
+        EXPECT_TRUE(fs::is_empty(d.tree.path("elsewhere"))) << exe;
+        EXPECT_TRUE(fs::is_symlink(d.tree.path("work/OUT/sub"))) << exe;
+        EXPECT_TRUE(fs::is_symlink(d.tree.path("work/OUT/top.txt"))) << exe;
+    }
+    EXPECT_EQ(d.tree.read("work/OUT/SUB~1/x.txt"), "x");
+    EXPECT_EQ(d.tree.read("work/OUT/TOP~1.TXT"), "t");
+}

@@ -179,7 +179,7 @@ int extract(const Request& given) {
     const std::string dir = r.destination.empty() ? "." : r.destination;
     archivers::Run unzip = unzip_run(argv, archive_arg(r.archive, dir), r);
     unzip.cwd = r.destination;
-    WholeFiles keep(member_targets(r));
+    WholeFiles keep(member_targets(r), dir);
     // After the second names, which change the files' times.
     Targets before = read_only_targets(r);
     const int status = archivers::run(unzip).status;

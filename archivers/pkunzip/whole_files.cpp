@@ -4,6 +4,7 @@
 #include "zipfmt/file_crc32.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -40,23 +41,23 @@ bool whole(const std::string& path, const std::vector<const archivers::Member*>&
                               [&](const archivers::Member* m) { return m->crc == *crc; });
 }
 
-// Each file given to `work`, by a few threads at once where there are many: a link or an
-// unlink waits on the file system more than on the processor, and files in different
-// directories do not wait on each other.
+// Each file given to `work` with its number and the number of the thread that does it, by a
+// few threads at once where there are many: a link or an unlink waits on the file system more
+// than on the processor, and names made in different directories do not wait on each other.
 template <typename File, typename Work> void for_each_file(std::vector<File>& files, Work work) {
     constexpr std::size_t FILES_A_THREAD = 128;
     const std::size_t threads = std::min<std::size_t>(
         {files.size() / FILES_A_THREAD, std::max(1u, std::thread::hardware_concurrency()), 8});
     if (threads <= 1) {
-        for (auto& f : files) work(f);
+        for (std::size_t i = 0; i < files.size(); ++i) work(files[i], i, 0);
         return;
     }
     std::vector<std::thread> running;
     const std::size_t share = (files.size() + threads - 1) / threads;
-    for (std::size_t from = 0; from < files.size(); from += share)
-        running.emplace_back([&, from] {
+    for (std::size_t from = 0, thread = 0; from < files.size(); from += share, ++thread)
+        running.emplace_back([&, from, thread] {
             for (std::size_t i = from; i < std::min(files.size(), from + share); ++i)
-                work(files[i]);
+                work(files[i], i, thread);
         });
     for (auto& t : running) t.join();
 }
@@ -68,19 +69,28 @@ long long inode_of(const std::string& path) {
 
 } // namespace
 
-WholeFiles::WholeFiles(const Targets& targets) {
+WholeFiles::WholeFiles(const Targets& targets, const std::string& destination)
+    : second_names_(destination) {
     files_.reserve(targets.size());
     for (const auto& [path, members] : targets) files_.push_back({path, members, {}, 0});
-    for_each_file(files_, [](File& f) {
+    // Each thread its own directory for the second names.
+    std::array<bool, 8> made{};
+    for_each_file(files_, [&](File& f, std::size_t n, std::size_t thread) {
         struct stat st {};
         if (::lstat(f.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-        f.kept = link_beside(f.path);
         f.old_inode = static_cast<long long>(st.st_ino);
+        const std::string dir = second_names_.file(std::to_string(thread));
+        if (second_names_.made() && !made[thread]) made[thread] = ::mkdir(dir.c_str(), 0700) == 0;
+        const std::string kept = dir + "/" + std::to_string(n);
+        if (made[thread] && ::link(f.path.c_str(), kept.c_str()) == 0)
+            f.kept = kept;
+        else
+            f.kept = link_beside(f.path); // on another file system
     });
 }
 
 WholeFiles::~WholeFiles() {
-    for_each_file(files_, [](File& f) {
+    for_each_file(files_, [](File& f, std::size_t, std::size_t) {
         if (!f.kept.empty()) ::unlink(f.kept.c_str());
     });
 }

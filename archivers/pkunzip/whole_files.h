@@ -1,9 +1,11 @@
 // unzip removes a file it replaces before it writes the new copy: on a full disk, or when the
 // run is abandoned, the old file would be gone and a cut-short copy left. Each file about to be
-// replaced keeps a second name (a hard link beside it) until its new copy is known whole; a
-// copy that is not whole gives way to the old file again, or goes when there was none.
+// replaced keeps a second name (a hard link in a private directory of the destination, or
+// beside it on another file system) until its new copy is known whole; a copy that is not
+// whole gives way to the old file again, or goes when there was none.
 #pragma once
 
+#include "archivers/common/private_dir.h"
 #include "zipfmt/zip_directory.h"
 
 #include <map>
@@ -16,7 +18,7 @@ class WholeFiles {
   public:
     // The host files the run may write, each with the members that may land on it.
     using Targets = std::map<std::string, std::vector<const archivers::Member*>>;
-    explicit WholeFiles(const Targets& targets);
+    WholeFiles(const Targets& targets, const std::string& destination);
     ~WholeFiles();
     WholeFiles(const WholeFiles&) = delete;
     WholeFiles& operator=(const WholeFiles&) = delete;
@@ -33,6 +35,7 @@ class WholeFiles {
         long long old_inode = 0;
     };
     std::vector<File> files_;
+    archivers::PrivateDir second_names_;
 };
 
 } // namespace pkunzip

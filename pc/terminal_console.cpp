@@ -11,6 +11,7 @@
 #include <linux/keyboard.h>
 #include <linux/tiocl.h>
 #include <poll.h>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <sys/ioctl.h>
@@ -181,15 +182,12 @@ TerminalConsole::Answers TerminalConsole::ask_terminal(bool alt_screen) {
             if (value == "2" || value == "4") answers.alt_screen = false;
             got.erase(at, end + 2 - at);
         }
-        const auto start = got.find("\x1b[");
-        const auto end = got.find('R', start == std::string::npos ? got.size() : start);
-        if (start == std::string::npos || end == std::string::npos) continue;
-        const std::string answer = got.substr(start + 2, end - start - 2);
-        reader_.feed(got.substr(0, start) + got.substr(end + 1), Clock::now());
-        const auto semicolon = answer.find(';');
-        if (semicolon != std::string::npos && semicolon != 0 &&
-            answer.find_first_not_of("0123456789;") == std::string::npos)
-            answers.cursor_row = std::stoi(answer.substr(0, std::min<std::size_t>(semicolon, 5)));
+        // ESC [ row ; column R, wherever keys typed meanwhile put it.
+        static const std::regex cursor_report("\x1b\\[([0-9]{1,5});[0-9]{1,5}R");
+        std::smatch report;
+        if (!std::regex_search(got, report, cursor_report)) continue;
+        answers.cursor_row = std::stoi(report[1].str());
+        reader_.feed(report.prefix().str() + report.suffix().str(), Clock::now());
         return answers;
     }
     reader_.feed(got, Clock::now());

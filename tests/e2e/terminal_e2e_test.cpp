@@ -48,7 +48,6 @@ TEST(TerminalE2E, TheSizeNoticeEndsTheProgramOnCtrlCOrEscTwice) {
         t.type("x\r"); // dropped
         for (std::string_view k : keys) t.keys({k});
         ASSERT_TRUE(t.wait_exit()) << t.screen_text();
-        EXPECT_EQ(t.pane_state("#{pane_dead_signal}"), "2") << t.screen_text();
         EXPECT_EQ(t.pane_state(MODES), "0 00");
         EXPECT_FALSE(t.shows("needs 80x25")) << t.screen_text();
     }

@@ -93,10 +93,15 @@ class PtyChild {
     }
     // The program's exit code, -1 when it did not exit.
     int finish() {
+        const int status = wait_status();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // How the program ended, as waitpid gives it.
+    int wait_status() {
         read_for(500ms);
         int status = 0;
         waitpid(pid_, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
     // Gives the terminal another size and tells the program, as a terminal does.
     void resize(unsigned short rows, unsigned short cols) {
@@ -187,6 +192,22 @@ TEST(TerminalConsole, KeysTypedUnderTheSizeNoticeAreDropped) {
     ASSERT_TRUE(run.read_until("HELLO", small));
     run.type("q");
     EXPECT_EQ(run.finish(), 0);
+}
+
+// Under the notice Ctrl-C, or Esc twice, ends the program as Ctrl-C ends any: by SIGINT, with
+// the terminal given back.
+TEST(TerminalConsole, CtrlCOrEscTwiceUnderTheSizeNoticeEndTheProgram) {
+    for (const char* keys : {"x\x03", "\x1b\x1b"}) {
+        PtyChild run(program_waiting_for_q);
+        ASSERT_TRUE(run.read_until("HELLO"));
+        run.resize(10, 40);
+        ASSERT_TRUE(run.read_until("needs 80x25, now 40x10; Ctrl-C quits"));
+        run.type(keys);
+        const int status = run.wait_status();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT)
+            << testing::PrintToString(keys) << " " << status;
+        EXPECT_TRUE(run.output().ends_with(pc::terminal_modes(pc::TerminalCaps{}).leave));
+    }
 }
 
 int run_a_child(bool alt_screen_kept) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace lister {
 
@@ -25,6 +26,8 @@ struct Listing {
     std::int64_t current = 1; // top + row - 1
     bool down = true;         // the direction Space moves on in
     std::int64_t tagged = 0;
+
+    std::string archive; // as handed over in PICKED_FILES when the listing started
 
     // The screen's fields.
     qix::FixedText<12> NAME_FIELD;

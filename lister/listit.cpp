@@ -64,8 +64,8 @@ constexpr KeyAction KEYS[] = {
 };
 
 // The archive read before the screen takes keys; false after an early end.
-bool read_archive(frame::Program& p, Listing& l, std::string_view archive) {
-    switch (read_directory(p.fs, archive, l.dir)) {
+bool read_archive(frame::Program& p, Listing& l) {
+    switch (read_directory(p.fs, l.archive, l.dir)) {
     case ReadEnd::CannotOpen:
         os::SHOW_ERR(p.ui, p.fs);
         return false;
@@ -85,12 +85,12 @@ bool read_archive(frame::Program& p, Listing& l, std::string_view archive) {
 
 void LISTIT(frame::Program& p) {
     Listing l;
-    const std::string archive(qix::clip(p.opt.PICKED_FILES.sub(1, NAME_WIDTH)));
-    l.NAME_FIELD = archive;
+    l.archive = qix::clip(p.opt.PICKED_FILES.sub(1, NAME_WIDTH));
+    l.NAME_FIELD = l.archive;
     l.window = std::make_unique<ui::Screen>(listing_screen(l));
     p.ui.OPEN_SCREEN(*l.window);
     p.ui.PLACE_CURSOR();
-    if (read_archive(p, l, archive)) {
+    if (read_archive(p, l)) {
         ui::ListView list(p.ui, *l.window);
         l.page_rows = static_cast<int>(std::min<std::int64_t>(PAGE, l.count()));
         draw_page(l, list);

@@ -71,9 +71,9 @@ std::string dos_name_of(frame::Program& p, const TryDirectory& dir, std::string_
     return path ? path->substr(path->rfind('\\') + 1) : std::string();
 }
 
-void extract(frame::Program& p, const TryDirectory& dir, const std::vector<std::string>& stored) {
-    std::string command =
-        qix::cat(p.cfg.ZPTH, "PKUNZIP ", p.opt.PICKED_FILES, " ", dir.dos(), "\\");
+void extract(frame::Program& p, const Listing& l, const TryDirectory& dir,
+             const std::vector<std::string>& stored) {
+    std::string command = qix::cat(p.cfg.ZPTH, "PKUNZIP ", l.archive, " ", dir.dos(), "\\");
     for (const std::string& s : stored) command += " " + s;
     zip::FULL_RUN(p, command);
 }
@@ -127,7 +127,7 @@ void RUN_MEMBER(frame::Program& p, Listing& l, ui::ListView& list) {
         const TryDirectory dir(p);
         if (no_directory(p, dir)) return;
         const ui::WorkingScreen working(p.ui);
-        extract(p, dir, stored);
+        extract(p, l, dir, stored);
         {
             const InDirectory there(p, dir.dos());
             zip::FULL_RUN(p, qix::cat(dos_name_of(p, dir, l.highlighted().stored()), " ",
@@ -146,7 +146,7 @@ void VIEW_MEMBER(frame::Program& p, Listing& l) {
     const TryDirectory dir(p);
     if (no_directory(p, dir)) return;
     const ui::WorkingScreen working(p.ui);
-    extract(p, dir, stored);
+    extract(p, l, dir, stored);
     zip::RUN_VIEWER(p, zip::viewer_command(p),
                     qix::cat(dir.dos(), "\\", dos_name_of(p, dir, stored.front())));
     zip::LIGHT_RUN(p, "CLS");

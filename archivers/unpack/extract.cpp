@@ -2,6 +2,7 @@
 
 #include "archivers/common/libarchive_reader.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
@@ -12,14 +13,16 @@ namespace unpack {
 
 namespace {
 
-// The data with the entry's permissions and time, set through the open file.
-bool write_data(struct archive* a, archive_entry* entry, const std::string& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+// The data, made with its permissions (the reading's umask is 0) and given its time through
+// the open file.
+bool write_data(struct archive* a, archive_entry* entry, const std::string& file, unsigned mode) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return false;
     bool ok = true;
     const void* block = nullptr;
     std::size_t length = 0;
     la_int64_t offset = 0;
+    la_int64_t end = 0;
     int rc = ARCHIVE_OK;
     while (ok && (rc = archive_read_data_block(a, &block, &length, &offset)) == ARCHIVE_OK) {
         // Sparse members come as blocks at offsets; the gaps read as zeros.
@@ -32,11 +35,11 @@ bool write_data(struct archive* a, archive_entry* entry, const std::string& file
             length -= static_cast<std::size_t>(n);
             offset += n;
         }
+        end = std::max(end, offset);
     }
-    ok = ok && rc == ARCHIVE_EOF && ::ftruncate(fd, archive_entry_size(entry)) == 0;
-    const auto perm = archive_entry_perm(entry);
-    ok = ok && ::fchmod(fd, archivers::file_mode(perm ? std::optional<unsigned>(perm)
-                                                      : std::nullopt)) == 0;
+    // A sparse member may end in a gap.
+    const la_int64_t size = archive_entry_size(entry);
+    ok = ok && rc == ARCHIVE_EOF && (end == size || ::ftruncate(fd, size) == 0);
     if (ok && archive_entry_mtime_is_set(entry)) {
         const timespec times[2] = {{archive_entry_mtime(entry), 0},
                                    {archive_entry_mtime(entry), 0}};
@@ -85,6 +88,9 @@ archivers::Entry entry_of(archive_entry* entry) {
 archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
     const archivers::ArchiveReader a = archivers::open_reader(archive);
     if (!a) return {false, false, ""};
+    // The reading runs in a process of its own: the files are made with exactly their modes.
+    const unsigned fresh = archivers::file_mode(std::nullopt);
+    ::umask(0);
     bool any = false;
     archive_entry* entry = nullptr;
     int rc = ARCHIVE_OK;
@@ -92,7 +98,8 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         any = true;
         archivers::Entry e = entry_of(entry);
         if (e.kind == archivers::Entry::Kind::file)
-            e.whole = write_data(a.get(), entry, out.data_file());
+            e.whole = write_data(a.get(), entry, out.data_file(),
+                                 e.mode ? archivers::file_mode(e.mode) : fresh);
         out.add(e);
     }
     if (rc == ARCHIVE_EOF) return {};

@@ -1,11 +1,16 @@
 #include "archivers/lha/read.h"
 
+#include "archivers/lha/crc16.h"
 #include "archivers/lha/stored_names.h"
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <lhasa.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lha {
 
@@ -64,12 +69,52 @@ archivers::Entry entry_of(const LHAFileHeader& h) {
         e.kind = Kind::directory;
     }
     e.climbs = names_climb(raw);
-    // The library sets a file's permissions and time as it writes it.
+    // A file's permissions and time are set as it is written.
     if (e.kind == Kind::directory) {
         if (LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS)) e.mode = h.unix_perms & 0777;
         if (h.timestamp != 0) e.mtime = h.timestamp;
     }
     return e;
+}
+
+// The member's data with its permissions (the stored ones, else those of a file made here)
+// and time, whole when its length and CRC-16 are those the header gives. The archive's owner
+// numbers are not applied: the files are this user's.
+bool write_member(LHAReader* reader, LHAFileHeader& h, archivers::EntrySink& out) {
+    const bool stored = LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS);
+    const unsigned mode =
+        archivers::file_mode(stored ? std::optional<unsigned>(h.unix_perms) : std::nullopt);
+    std::string file = out.data_file();
+    if (h.os_type == LHA_OS_TYPE_MACOS) {
+        // MacLHA's MacBinary header is taken off by the library as it extracts, and the
+        // CRC-16 is of the data with it: the library checks that itself.
+        h.extra_flags &= ~static_cast<unsigned>(LHA_FILE_UNIX_UID_GID);
+        h.unix_perms = mode;
+        h.extra_flags |= LHA_FILE_UNIX_PERMS;
+        return lha_reader_extract(reader, file.data(), nullptr, nullptr) != 0;
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return false;
+    std::uint16_t crc = 0;
+    std::size_t length = 0;
+    bool ok = true;
+    unsigned char buf[65536];
+    for (std::size_t n; ok && (n = lha_reader_read(reader, buf, sizeof buf)) > 0;) {
+        crc = crc16_update(crc, buf, n);
+        length += n;
+        for (std::size_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(fd, buf + done, n - done);
+            ok = w > 0;
+            if (ok) done += static_cast<std::size_t>(w);
+        }
+    }
+    ok = ok && length == h.length && crc == h.crc;
+    if (ok && h.timestamp != 0) {
+        const timespec times[2] = {{static_cast<std::time_t>(h.timestamp), 0},
+                                   {static_cast<std::time_t>(h.timestamp), 0}};
+        ::futimens(fd, times);
+    }
+    return ::close(fd) == 0 && ok;
 }
 
 } // namespace
@@ -85,6 +130,8 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
                                                                   lha_reader_free);
     if (!stream || !reader) return {false, false, ""};
     lha_reader_set_dir_policy(reader.get(), LHA_READER_DIR_PLAIN);
+    // The reading runs in a process of its own: the files are made with exactly their modes.
+    ::umask(0);
     std::uint64_t end = 0;
     bool any = false;
     while (LHAFileHeader* h = lha_reader_next_file(reader.get())) {
@@ -92,17 +139,7 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         // The header has been read whole: the member's data follows it.
         end = source.at + h->compressed_length;
         archivers::Entry e = entry_of(*h);
-        if (e.kind == archivers::Entry::Kind::file) {
-            // The files are this user's; the archive's owner numbers are not applied, and
-            // the library writes the permissions it is given.
-            h->extra_flags &= ~static_cast<unsigned>(LHA_FILE_UNIX_UID_GID);
-            const bool stored = LHA_FILE_HAVE_EXTRA(h, LHA_FILE_UNIX_PERMS);
-            h->unix_perms = archivers::file_mode(stored ? std::optional<unsigned>(h->unix_perms)
-                                                        : std::nullopt);
-            h->extra_flags |= LHA_FILE_UNIX_PERMS;
-            std::string file = out.data_file();
-            e.whole = lha_reader_extract(reader.get(), file.data(), nullptr, nullptr) != 0;
-        }
+        if (e.kind == archivers::Entry::Kind::file) e.whole = write_member(reader.get(), *h, out);
         out.add(e);
     }
     if (!any) return {false, false, ""};

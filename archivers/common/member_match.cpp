@@ -73,46 +73,60 @@ void upper_into(std::string_view text, std::string& out) {
 
 } // namespace
 
+struct MemberMatcher::Index : SpecIndex {
+    using SpecIndex::SpecIndex;
+};
+
+MemberMatcher::MemberMatcher(const std::vector<std::string>& specs)
+    : specs_(specs), index_(std::make_unique<Index>(specs)), matched_(specs.size(), false) {}
+
+MemberMatcher::~MemberMatcher() = default;
+
+bool MemberMatcher::matches(const Member& m) {
+    if (m.directory()) return false;
+    const std::string_view name = m.name;
+    const auto slash = name.find_last_of('/');
+    const std::string_view stored_base =
+        slash == std::string_view::npos ? name : name.substr(slash + 1);
+    upper_into(stored_base, base_);
+    const std::string typed = typed_base(m);
+    bool dir_known = false;
+    bool chosen = false;
+    const auto take = [&](std::size_t k) {
+        const MemberSpec& s = index_->specs[k];
+        if (!s.dir.empty()) {
+            if (!dir_known) upper_into(name.substr(0, name.size() - stored_base.size()), dir_);
+            dir_known = true;
+            if (s.dir != dir_) return;
+        }
+        matched_[k] = true;
+        chosen = true;
+    };
+    const auto take_named = [&](std::string_view key) {
+        const auto [from, to] = index_->exact.equal_range(key);
+        for (auto it = from; it != to; ++it) take(it->second);
+    };
+    take_named(base_);
+    if (!typed.empty() && typed != base_) take_named(typed);
+    for (const auto& [k, pattern] : index_->wild)
+        if (pattern.matches(base_) || (!typed.empty() && typed != base_ && pattern.matches(typed)))
+            take(k);
+    return chosen;
+}
+
+std::vector<std::string> MemberMatcher::unmatched() const {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < specs_.size(); ++k)
+        if (!matched_[k]) out.push_back(specs_[k]);
+    return out;
+}
+
 MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs) {
     MemberChoice out;
-    const SpecIndex index(specs);
-    std::vector<bool> matched(specs.size(), false);
-    std::string base, member_dir;
-    for (const Member& m : dir.members) {
-        if (m.directory()) continue;
-        const std::string_view name = m.name;
-        const auto slash = name.find_last_of('/');
-        const std::string_view stored_base =
-            slash == std::string_view::npos ? name : name.substr(slash + 1);
-        upper_into(stored_base, base);
-        const std::string typed = typed_base(m);
-        bool dir_known = false;
-        bool chosen = false;
-        const auto take = [&](std::size_t k) {
-            const MemberSpec& s = index.specs[k];
-            if (!s.dir.empty()) {
-                if (!dir_known)
-                    upper_into(name.substr(0, name.size() - stored_base.size()), member_dir);
-                dir_known = true;
-                if (s.dir != member_dir) return;
-            }
-            matched[k] = true;
-            chosen = true;
-        };
-        const auto take_named = [&](std::string_view key) {
-            const auto [from, to] = index.exact.equal_range(key);
-            for (auto it = from; it != to; ++it) take(it->second);
-        };
-        take_named(base);
-        if (!typed.empty() && typed != base) take_named(typed);
-        for (const auto& [k, pattern] : index.wild)
-            if (pattern.matches(base) ||
-                (!typed.empty() && typed != base && pattern.matches(typed)))
-                take(k);
-        if (chosen) out.members.push_back(m);
-    }
-    for (std::size_t k = 0; k < specs.size(); ++k)
-        if (!matched[k]) out.unmatched.push_back(specs[k]);
+    MemberMatcher matcher(specs);
+    for (const Member& m : dir.members)
+        if (matcher.matches(m)) out.members.push_back(m);
+    out.unmatched = matcher.unmatched();
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "zipfmt/zip_directory.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,26 @@ struct MemberChoice {
 };
 
 MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs);
+
+// The same a member at a time, as the directory is read, so that only the chosen members are
+// kept.
+class MemberMatcher {
+  public:
+    explicit MemberMatcher(const std::vector<std::string>& specs);
+    ~MemberMatcher();
+    MemberMatcher(const MemberMatcher&) = delete;
+    MemberMatcher& operator=(const MemberMatcher&) = delete;
+
+    bool matches(const Member& m); // a spec names it (never a directory entry)
+    std::vector<std::string> unmatched() const;
+
+  private:
+    struct Index;
+    std::vector<std::string> specs_;
+    std::unique_ptr<Index> index_;
+    std::vector<bool> matched_;
+    std::string base_, dir_; // room kept from member to member
+};
 
 // A member name as a pattern unzip matches only against that name.
 std::string unzip_literal(const std::string& name);

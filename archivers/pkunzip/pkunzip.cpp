@@ -79,13 +79,40 @@ int run(const std::string& tail, dos::FileSystem& fs) {
         std::printf("PKUNZIP: cannot find the archive %s\n", r.archive_name.c_str());
         return archivers::MISSING_FILE;
     }
-    // The whole archive is listed as its directory is read, never held whole.
+    std::vector<std::string> specs;
+    std::string destination, unreadable_list;
+    for (std::size_t i = 1; i < t.words.size(); ++i) {
+        const std::string& w = t.words[i];
+        if (w.starts_with("@")) {
+            const auto list = archivers::read_list_file(fs, w.substr(1));
+            if (!list && unreadable_list.empty()) unreadable_list = w.substr(1);
+            if (list) specs.insert(specs.end(), list->begin(), list->end());
+        } else if (destination.empty() && names_directory(fs, w)) {
+            destination = w;
+        } else {
+            specs.push_back(w);
+        }
+    }
+    r.all_members = specs.empty() && unreadable_list.empty();
+    // The whole archive is listed as its directory is read, never held whole; members named
+    // are chosen as it is read, and only they kept.
     const auto v = find_switch(t, 'v');
     const bool whole_listing = v && t.words.size() == 1 && !has(t, 'q');
     if (whole_listing &&
         archivers::print_listing(r.archive_name, *archive, archivers::listing_style(*v, true)))
         return 0;
-    const auto dir = whole_listing ? std::nullopt : archivers::read_zip_directory(*archive);
+    std::optional<archivers::ZipDirectory> dir;
+    std::optional<archivers::MemberMatcher> matcher;
+    if (!whole_listing && r.all_members) {
+        dir = archivers::read_zip_directory(*archive);
+    } else if (!whole_listing) {
+        matcher.emplace(specs);
+        archivers::ZipDirectory chosen;
+        const auto comment = archivers::each_zip_member(*archive, [&](const archivers::Member& m) {
+            if (matcher->matches(m)) chosen.members.push_back(m);
+        });
+        if (comment) dir = archivers::ZipDirectory{std::move(chosen.members), *comment};
+    }
     if (!dir) {
         std::printf("PKUNZIP: %s is not a ZIP archive\n", r.archive_name.c_str());
         return archivers::MISSING_FILE;
@@ -94,30 +121,14 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     r.directory = &*dir;
     r.env = archivers::password_env(find_switch(t, 's').value_or(""));
     if (has(t, 'q')) print_comment(*dir);
-
-    std::vector<std::string> specs;
-    std::string destination;
-    for (std::size_t i = 1; i < t.words.size(); ++i) {
-        const std::string& w = t.words[i];
-        if (w.starts_with("@")) {
-            const auto list = archivers::read_list_file(fs, w.substr(1));
-            if (!list) {
-                std::printf("PKUNZIP: cannot read the list file %s\n", w.c_str() + 1);
-                return archivers::MISSING_FILE;
-            }
-            specs.insert(specs.end(), list->begin(), list->end());
-        } else if (destination.empty() && names_directory(fs, w)) {
-            destination = w;
-        } else {
-            specs.push_back(w);
-        }
+    if (!unreadable_list.empty()) {
+        std::printf("PKUNZIP: cannot read the list file %s\n", unreadable_list.c_str());
+        return archivers::MISSING_FILE;
     }
-    r.all_members = specs.empty();
-    if (!r.all_members) {
-        archivers::MemberChoice choice = archivers::match_members(*dir, specs);
-        for (const std::string& u : choice.unmatched)
+    if (matcher) {
+        for (const std::string& u : matcher->unmatched())
             std::printf("PKUNZIP: no member matches %s\n", u.c_str());
-        r.members = std::move(choice.members);
+        r.members = dir->members;
         if (r.members.empty()) return 11;
     }
     // A listing of the whole archive lists it as read, without a copy of its members.

@@ -6,8 +6,12 @@
 #include "pc/palette.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include <sys/wait.h>
 
 namespace testkit {
 namespace {
@@ -261,11 +265,39 @@ bool TmuxScreen::wait_stable(std::chrono::milliseconds quiet, std::chrono::milli
     return false;
 }
 
+namespace {
+
+// The exit of a process that has ended and not yet been reaped, from the last field of
+// /proc/PID/stat (a wait status); nullopt while it runs or once it is gone.
+std::optional<int> zombie_exit_code(const std::string& pid) {
+    std::ifstream in("/proc/" + pid + "/stat");
+    std::string stat;
+    if (pid.empty() || !std::getline(in, stat)) return std::nullopt;
+    const auto after_name = stat.rfind(')');
+    if (after_name == std::string::npos || stat.size() < after_name + 3 ||
+        stat[after_name + 2] != 'Z')
+        return std::nullopt;
+    const int code = std::atoi(stat.c_str() + stat.rfind(' ') + 1);
+    return WIFSIGNALED(code) ? 128 + WTERMSIG(code) : WEXITSTATUS(code);
+}
+
+} // namespace
+
 std::optional<int> TmuxScreen::wait_exit(std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     do {
-        const std::string s = tmux({"display-message", "-p", "#{pane_dead} #{pane_dead_status}"});
-        if (s.rfind("1 ", 0) == 0) return std::atoi(s.c_str() + 2);
+        // A program ended by a signal has no status, only the signal: 128 + it, as a shell
+        // says. A pane can be dead before tmux has reaped its program (neither field then,
+        // and on a loaded machine for seconds): the zombie's own exit code tells it then.
+        std::istringstream s(tmux({"display-message", "-p",
+                                   "#{pane_dead} s#{pane_dead_status} g#{pane_dead_signal} "
+                                   "#{pane_pid}"}));
+        std::string dead, status, signal, pid;
+        s >> dead >> status >> signal >> pid;
+        if (dead == "1" && status.size() > 1) return std::atoi(status.c_str() + 1);
+        if (dead == "1" && signal.size() > 1) return 128 + std::atoi(signal.c_str() + 1);
+        if (dead == "1")
+            if (const auto code = zombie_exit_code(pid)) return code;
         std::this_thread::sleep_for(POLL_INTERVAL);
     } while (Clock::now() < deadline);
     return std::nullopt;

@@ -64,7 +64,8 @@ class TmuxScreen {
     // (never stable while blinking cells are shown).
     bool wait_stable(std::chrono::milliseconds quiet = 300ms,
                      std::chrono::milliseconds timeout = 5s);
-    // Waits until the program has ended; its exit status, or std::nullopt on timeout.
+    // Waits until the program has ended; its exit status (128 + the signal that ended it), or
+    // std::nullopt on timeout.
     std::optional<int> wait_exit(std::chrono::milliseconds timeout = 5s);
 
     // The screen as cells, [row - 1][col - 1].

@@ -32,8 +32,13 @@ class Files {
     Files& operator=(const Files&) = delete;
 
     bool open() const { return in_ >= 0 && out_ >= 0; }
-    bool read(std::uint64_t at, std::size_t n, char* into) const {
-        return zipfmt::read_exactly(in_, at, n, into);
+    // Members lie one after another, so most reads are served from one window read ahead.
+    bool read(std::uint64_t at, std::size_t n, char* into) {
+        if (n > WINDOW) return zipfmt::read_exactly(in_, at, n, into);
+        if (at < window_at_ || at + n > window_at_ + window_.size()) fill_window(at);
+        if (at + n > window_at_ + window_.size()) return false;
+        std::copy_n(window_.data() + (at - window_at_), n, into);
+        return true;
     }
     // Bytes for the copy, after all written so far.
     std::string& buffer() { return pending_; }
@@ -70,6 +75,22 @@ class Files {
     void done() { whole_ = true; }
 
   private:
+    static constexpr std::size_t WINDOW = 1024 * 1024;
+
+    // As much of the archive from `at` as the window holds, or as there is.
+    void fill_window(std::uint64_t at) {
+        window_.resize(WINDOW);
+        std::size_t got = 0;
+        while (got < WINDOW) {
+            const ssize_t n =
+                ::pread(in_, window_.data() + got, WINDOW - got, static_cast<off_t>(at + got));
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        window_.resize(got);
+        window_at_ = at;
+    }
+
     // Where the kernel copies nothing (another file system type, an old kernel).
     bool copy_by_reads(std::uint64_t at, std::uint64_t n) {
         while (n > 0) {
@@ -87,13 +108,15 @@ class Files {
     int out_;
     std::string to_;
     std::string pending_;
+    std::string window_;
+    std::uint64_t window_at_ = 0;
     std::uint64_t flushed_ = 0;
     bool whole_ = false;
 };
 
 // The data descriptor's length after the data: its signature is optional, and its sizes are
 // 8 bytes wide for a Zip64 member.
-std::uint64_t descriptor_length(const Files& f, std::uint64_t at, bool zip64) {
+std::uint64_t descriptor_length(Files& f, std::uint64_t at, bool zip64) {
     char first[4];
     const bool signed_ = f.read(at, 4, first) && zipfmt::load_le32(first) == sig::DESCRIPTOR;
     return (signed_ ? 4 : 0) + 4 + (zip64 ? 16 : 8);

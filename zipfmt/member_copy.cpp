@@ -114,12 +114,12 @@ class Files {
     bool whole_ = false;
 };
 
-// The data descriptor's length after the data: its signature is optional, and its sizes are
-// 8 bytes wide for a Zip64 member.
+// The data descriptor's length after the data at `at`, read as the lister reads it; bytes
+// past the end of the file read as zeros.
 std::uint64_t descriptor_length(Files& f, std::uint64_t at, bool zip64) {
-    char first[4];
-    const bool signed_ = f.read(at, 4, first) && zipfmt::load_le32(first) == sig::DESCRIPTOR;
-    return (signed_ ? 4 : 0) + 4 + (zip64 ? 16 : 8);
+    char after[zipfmt::DESCRIPTOR_LOOK] = {};
+    f.read(at, sizeof after, after);
+    return zipfmt::descriptor_length({after, sizeof after}, zip64);
 }
 
 // The member's local header under its new name and flags, and its data; the fields its

@@ -184,8 +184,11 @@ std::optional<DirEntry> FileSystem::stat(std::string_view path) {
     if (!r.parts.empty()) {
         host_name = r.parts.back();
         const std::string parent = impl_->parent_of(r);
-        std::shared_ptr<const NameLookup> dir = impl_->names.known(parent);
-        if (!dir && !impl_->names.at_hand(parent) && shows_as_itself(host_name)) {
+        std::shared_ptr<const NameLookup> dir =
+            r.dos_name.empty() ? impl_->names.known(parent) : nullptr;
+        if (!r.dos_name.empty()) {
+            dos_name = r.dos_name;
+        } else if (!dir && !impl_->names.at_hand(parent) && shows_as_itself(host_name)) {
             dos_name = host_name;
         } else {
             if (!dir) dir = impl_->names.names(parent);

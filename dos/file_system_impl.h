@@ -22,6 +22,8 @@ struct Resolved {
     std::vector<std::string> parts;
     bool exists = false; // false: the last part is a new name (the DOS name as given)
     bool as_dir = false; // the path ended in a backslash: it names a directory, never a file
+    // The DOS name of the last part, where its directory's names were looked at for it.
+    std::string dos_name;
 };
 
 struct FileSystem::Impl {

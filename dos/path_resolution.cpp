@@ -48,6 +48,7 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
         if (parts[i] == ".") continue;
         if (parts[i] == "..") {
             if (!out.parts.empty()) out.parts.pop_back();
+            out.dos_name.clear();
             continue;
         }
         const std::string dir_host = host_of(out.drive, out.parts, out.parts.size());
@@ -55,6 +56,7 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
         std::shared_ptr<const NameLookup> dir = names.known(dir_host);
         if (!dir && names.named_as_itself(dir_host, upper)) {
             out.parts.push_back(upper);
+            out.dos_name = upper;
             continue;
         }
         errno = 0;
@@ -63,10 +65,13 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
             return errno == ENOENT || errno == ENOTDIR ? err::PATH_NOT_FOUND : dos_error(errno);
         if (const auto shown = dir->shown_as(upper)) {
             out.parts.emplace_back(shown->host);
+            out.dos_name = upper;
             continue;
         }
         // A host name typed as it stands is found too.
-        if (std::string exact = host_from_cp437(parts[i]); dir->named(exact)) {
+        std::string exact = host_from_cp437(parts[i]);
+        if (const auto named = dir->named(exact)) {
+            out.dos_name = named->dos;
             out.parts.push_back(std::move(exact));
             continue;
         }
@@ -74,6 +79,7 @@ int FileSystem::Impl::resolve(std::string_view path, bool allow_missing, Resolve
         if (!allow_missing) return err::FILE_NOT_FOUND;
         if (!is_valid_83(upper)) return err::INVALID_FILENAME;
         out.parts.push_back(host_from_cp437(upper));
+        out.dos_name.clear();
         out.exists = false;
     }
     return err::NONE;

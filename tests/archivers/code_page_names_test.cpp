@@ -169,7 +169,10 @@ TEST(HostNames, AStreamedEncryptedMemberNeedsItsPassword) {
     ASSERT_EQ(piped.status, 0);
     d.tree.file("work/S.ZIP", piped.output);
     d.tree.file("work/OUT/café.txt", "mine");
-    EXPECT_EQ(d.pkunzip(" -o -swrong S OUT\\").status, 82);
+    // The old encryption checks a password by one byte, which a wrong one passes once in 256
+    // archives (zip's header is random): then the data fails its CRC instead.
+    const int wrong = d.pkunzip(" -o -swrong S OUT\\").status;
+    EXPECT_TRUE(wrong == 82 || wrong == 2) << wrong;
     EXPECT_EQ(d.tree.read("work/OUT/café.txt"), "mine");
     EXPECT_EQ(d.pkunzip(" -o -spw S OUT\\").status, 0);
     EXPECT_EQ(d.tree.read("work/OUT/café.txt"), "hidden\n");

@@ -8,6 +8,8 @@ std::optional<std::string> unpacked_path(std::string_view raw) {
     for (;;) {
         if (!raw.empty() && (raw.front() == '/' || raw.front() == '\\'))
             raw.remove_prefix(1);
+        else if (raw.size() >= 2 && raw[0] == '.' && (raw[1] == '/' || raw[1] == '\\'))
+            raw.remove_prefix(2);
         else if (raw.size() >= 2 && raw[1] == ':')
             raw.remove_prefix(2);
         else

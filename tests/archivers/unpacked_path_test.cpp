@@ -18,6 +18,9 @@ TEST(UnpackedPath, StaysBelowTheDestinationAsTheToolsDo) {
         {"C:x.txt", "x.txt"},
         {"C:\\dos\\x.txt", "dos/x.txt"},
         {"\\C:x", "x"},
+        {".\\C:\\\\C:\\x", "x"},
+        {"./C:/a", "a"},
+        {"a/C:/b", "a/C:/b"},
         // The destination itself.
         {"", ""},
         {".", ""},

@@ -32,7 +32,7 @@ std::optional<std::string> member_path(std::string_view raw) {
     }
     if (out.empty()) return std::nullopt;
     // A drive behind "./" is a drive all the same ("./C:\\x").
-    if (out.size() >= 2 && out[1] == ':' && (out.size() == 2 || out[2] == '/')) return std::nullopt;
+    if (out.size() >= 2 && out[1] == ':') return std::nullopt;
     return out;
 }
 

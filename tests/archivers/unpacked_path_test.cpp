@@ -20,6 +20,7 @@ TEST(UnpackedPath, StaysBelowTheDestinationAsTheToolsDo) {
         {"\\C:x", "x"},
         {".\\C:\\\\C:\\x", "x"},
         {"./C:/a", "a"},
+        {"./A:b/c", "b/c"},
         {"a/C:/b", "a/C:/b"},
         // The destination itself.
         {"", ""},

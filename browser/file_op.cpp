@@ -32,16 +32,21 @@ bool taken(dos::FileSystem& fs, std::string_view name) {
     return there;
 }
 
+using IfTaken = dos::FileSystem::IfTaken;
+
 // A move to another drive is a whole copy first; the file goes from its place only when the
 // copy is there.
-void move(dos::FileSystem& fs, std::string_view file, std::string_view dest) {
-    fs.rename(file, dest);
+void move(dos::FileSystem& fs, std::string_view file, std::string_view dest, IfTaken if_taken) {
+    fs.rename(file, dest, if_taken);
     if (fs.error() != dos::err::NOT_SAME_DEVICE) return;
-    fs.copy(file, dest);
+    fs.copy(file, dest, if_taken);
     if (fs.error() == dos::err::NONE) fs.remove(file);
 }
 
-void operate(frame::Program& p, OpKind kind, std::string_view file, std::string_view dest) {
+// `if_taken` says what becomes of a file under the target's name when the file is put in
+// place: only Overwrite, or a Y to the question, replaces it.
+void operate(frame::Program& p, OpKind kind, std::string_view file, std::string_view dest,
+             IfTaken if_taken) {
     const std::string target = target_of(p.fs, file, dest);
     // One file under two names (a link, an alias): a copy or move onto it would lose it.
     const bool onto_itself = dos::same_file(p.fs, file, target);
@@ -52,11 +57,11 @@ void operate(frame::Program& p, OpKind kind, std::string_view file, std::string_
         return os::show_error_box(p.ui, "FILE ALREADY EXISTS");
     }
     if (kind == OpKind::Copy)
-        p.fs.copy(file, dest);
+        p.fs.copy(file, dest, if_taken);
     else if (kind == OpKind::Move)
-        move(p.fs, file, dest);
+        move(p.fs, file, dest, if_taken);
     else
-        p.fs.rename(file, dest);
+        p.fs.rename(file, dest, if_taken);
     if (p.fs.error() != dos::err::NONE) os::SHOW_ERR(p.ui, p.fs);
 }
 
@@ -104,14 +109,16 @@ void FILE_OP(frame::Program& p, OpKind kind, std::string_view file, qix::TextRef
     if (!typed.empty() && typed.back() == '\\' && !is_root(typed) && names_directory(p.fs, typed))
         dest.assign(typed.substr(0, typed.size() - 1));
     const std::string d(dest.clipped());
-    if (mode == CopyMode::Overwrite || kind == OpKind::Rename) return operate(p, kind, file, d);
+    if (kind == OpKind::Rename) return operate(p, kind, file, d, IfTaken::Keep);
+    if (mode == CopyMode::Overwrite) return operate(p, kind, file, d, IfTaken::Replace);
 
     const std::string target = target_of(p.fs, file, d);
     if (!p.fs.exists(target)) {
-        if (p.fs.error() == dos::err::FILE_NOT_FOUND) return operate(p, kind, file, d);
+        if (p.fs.error() == dos::err::FILE_NOT_FOUND)
+            return operate(p, kind, file, d, IfTaken::Keep);
         return os::SHOW_ERR(p.ui, p.fs);
     }
-    if (mode == CopyMode::Prompt && asked_yes(p, kind)) operate(p, kind, file, d);
+    if (mode == CopyMode::Prompt && asked_yes(p, kind)) operate(p, kind, file, d, IfTaken::Replace);
 }
 
 } // namespace browser

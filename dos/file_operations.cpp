@@ -4,6 +4,7 @@
 #include "dos/file_system_impl.h"
 
 #include "dos/errno_table.h"
+#include "dos/no_replace_rename.h"
 #include "dos/read_open.h"
 #include "dos/safe_replace.h"
 
@@ -24,7 +25,7 @@ bool same_file(const std::string& a, const std::string& b) {
 }
 
 // A copy of the file under the destination's name, whole or not at all.
-int copy_host_file(const std::string& from, const std::string& to) {
+int copy_host_file(const std::string& from, const std::string& to, bool replace) {
     int in = -1;
     if (const int e = open_for_reading(from, in)) return e;
     struct stat st {};
@@ -32,7 +33,8 @@ int copy_host_file(const std::string& from, const std::string& to) {
     // The permission bits travel with the copy; set-user-ID and the like do not.
     if (e == 0)
         e = replace_file(
-            to, st.st_mode & 0777, [in](int out) { return copy_bytes(in, out); }, &st.st_mtim);
+            to, st.st_mode & 0777, [in](int out) { return copy_bytes(in, out); }, &st.st_mtim,
+            replace);
     ::close(in);
     return e;
 }
@@ -84,7 +86,7 @@ int FileSystem::Impl::source_file(std::string_view from, Resolved& src) {
     return e.attr & attr::DIRECTORY ? err::ACCESS_DENIED : err::NONE;
 }
 
-void FileSystem::copy(std::string_view from, std::string_view to) {
+void FileSystem::copy(std::string_view from, std::string_view to, IfTaken taken) {
     Resolved src, dest;
     error_ = impl_->source_file(from, src);
     if (error_ == 0) error_ = impl_->destination(to, src, dest);
@@ -95,11 +97,11 @@ void FileSystem::copy(std::string_view from, std::string_view to) {
         return;
     }
     if (dest.exists && (error_ = impl_->replaceable(dest))) return;
-    error_ = dos_error(copy_host_file(from_host, to_host));
+    error_ = dos_error(copy_host_file(from_host, to_host, taken == IfTaken::Replace));
     impl_->changed(impl_->parent_of(dest));
 }
 
-void FileSystem::rename(std::string_view from, std::string_view to) {
+void FileSystem::rename(std::string_view from, std::string_view to, IfTaken taken) {
     Resolved src, dest;
     error_ = impl_->resolve(from, false, src);
     if (error_ == 0 && src.parts.empty()) error_ = err::ACCESS_DENIED;
@@ -117,10 +119,12 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
     if (dest.exists && (error_ = impl_->replaceable(dest))) return;
     impl_->changed(impl_->parent_of(src));
     impl_->changed(impl_->parent_of(dest));
-    if (::rename(from_host.c_str(), to_host.c_str()) == 0)
-        return follow_move(impl_->drives.at(src.drive).cwd, src, dest);
-    if (errno != EXDEV) {
-        error_ = dos_error(errno);
+    const int e = taken == IfTaken::Replace
+                      ? (::rename(from_host.c_str(), to_host.c_str()) == 0 ? 0 : errno)
+                      : rename_no_replace(from_host.c_str(), to_host.c_str());
+    if (e == 0) return follow_move(impl_->drives.at(src.drive).cwd, src, dest);
+    if (e != EXDEV) {
+        error_ = dos_error(e);
         return;
     }
     // Another host file system within the drive: the whole copy first, then the source goes.
@@ -129,8 +133,8 @@ void FileSystem::rename(std::string_view from, std::string_view to) {
         error_ = err::NOT_SAME_DEVICE;
         return;
     }
-    if (const int e = copy_host_file(from_host, to_host)) {
-        error_ = dos_error(e);
+    if (const int copied = copy_host_file(from_host, to_host, taken == IfTaken::Replace)) {
+        error_ = dos_error(copied);
         return;
     }
     if (unlink(from_host.c_str()) != 0) error_ = dos_error(errno);

@@ -108,8 +108,11 @@ class FileSystem {
     std::optional<std::vector<DirEntry>> list(std::string_view dir, std::string_view pattern,
                                               bool subdirectories);
 
-    void copy(std::string_view from, std::string_view to);
-    void rename(std::string_view from, std::string_view to);
+    // A file already under the destination's name: replaced, or kept with error 5 (decided
+    // when the file is put in place, so one that appears after a look is kept too).
+    enum class IfTaken { Replace, Keep };
+    void copy(std::string_view from, std::string_view to, IfTaken taken = IfTaken::Replace);
+    void rename(std::string_view from, std::string_view to, IfTaken taken = IfTaken::Replace);
     void remove(std::string_view path);
     void make_dir(std::string_view path);
     void remove_dir(std::string_view path);

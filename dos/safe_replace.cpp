@@ -1,6 +1,7 @@
 #include "dos/safe_replace.h"
 
 #include "dos/copy_watch.h"
+#include "dos/no_replace_rename.h"
 #include "dos/partial_files.h"
 
 #include <cerrno>
@@ -63,7 +64,7 @@ std::string through_link(const std::string& host_path) {
 } // namespace
 
 int replace_file(const std::string& host_path, mode_t mode, const std::function<int(int)>& fill,
-                 const timespec* mtime) {
+                 const timespec* mtime, bool replace) {
     const std::string target = through_link(host_path);
     std::string temp = partial_pattern(target);
     const int fd = mkstemp(temp.data());
@@ -77,7 +78,9 @@ int replace_file(const std::string& host_path, mode_t mode, const std::function<
     }
     if (e == 0 && fsync(fd) != 0) e = errno;
     if (::close(fd) != 0 && e == 0) e = errno;
-    if (e == 0 && ::rename(temp.c_str(), target.c_str()) != 0) e = errno;
+    if (e == 0)
+        e = replace ? (::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno)
+                    : rename_no_replace(temp.c_str(), target.c_str());
     if (e != 0) unlink(temp.c_str());
     return e;
 }

@@ -10,9 +10,10 @@
 namespace dos {
 
 // `fill` writes the contents to the descriptor and returns 0 or an errno. Returns 0 or the
-// errno of the failing step. The file gets `mode`, and `mtime` when given.
+// errno of the failing step. The file gets `mode`, and `mtime` when given. Without `replace`
+// a file already there is kept and the result is EEXIST.
 int replace_file(const std::string& host_path, mode_t mode, const std::function<int(int)>& fill,
-                 const timespec* mtime = nullptr);
+                 const timespec* mtime = nullptr, bool replace = true);
 // Every byte from one descriptor to the other; 0 or an errno.
 int copy_bytes(int from, int to);
 // Writes all of the bytes; 0 or an errno.

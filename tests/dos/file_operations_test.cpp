@@ -159,6 +159,49 @@ TEST(Rename, FailuresNeverLoseTheFile) {
     });
 }
 
+// Told to keep a file already there, a rename or copy leaves whatever holds the name when it
+// puts the file in place, however the name leads to it, and says so (error 5): the browser's
+// rename and its Skip mode look first, and a file may come between the look and the rename.
+TEST(Rename, KeepingWhatIsThereNeverReplacesIt) {
+    using IfTaken = dos::FileSystem::IfTaken;
+    struct Case {
+        const char* to;
+        const char* kept; // below c/
+        const char* content;
+    };
+    for (const bool copy : {false, true}) {
+        for (const Case& c :
+             {Case{"OLD.TXT", "old.txt", "kept"}, Case{"LONGNA~1.TXT", "Long Name.txt", "long"},
+              Case{"SUB", "sub/a.txt", "in sub"}, Case{"LINK.TXT", "old.txt", "kept"}}) {
+            SCOPED_TRACE(testing::Message() << (copy ? "copy to " : "rename to ") << c.to);
+            DosFixture f;
+            f.tree.file("c/a.txt", "moved");
+            f.tree.file("c/old.txt", "kept");
+            f.tree.file("c/Long Name.txt", "long");
+            f.tree.file("c/sub/a.txt", "in sub");
+            ASSERT_EQ(symlink("old.txt", f.tree.path("c/link.txt").c_str()), 0);
+            if (copy)
+                f.fs->copy("A.TXT", c.to, IfTaken::Keep);
+            else
+                f.fs->rename("A.TXT", c.to, IfTaken::Keep);
+            EXPECT_EQ(f.fs->error(), 5);
+            EXPECT_EQ(f.tree.read(std::string("c/") + c.kept), c.content);
+            EXPECT_EQ(f.tree.read("c/a.txt"), "moved");
+            EXPECT_TRUE(
+                only(f.tree, "c", {"a.txt", "old.txt", "Long Name.txt", "sub", "link.txt"}));
+        }
+        DosFixture f; // a free name is taken as before
+        f.tree.file("c/a.txt", "moved");
+        if (copy)
+            f.fs->copy("A.TXT", "NEW.TXT", IfTaken::Keep);
+        else
+            f.fs->rename("A.TXT", "NEW.TXT", IfTaken::Keep);
+        EXPECT_EQ(f.fs->error(), 0);
+        EXPECT_EQ(f.tree.read("c/NEW.TXT"), "moved");
+        EXPECT_EQ(f.tree.exists("c/a.txt"), copy);
+    }
+}
+
 TEST(Copy, ADirectoryNameIsNeverMadeAFile) {
     DosFixture f;
     f.tree.file("c/a.txt", "new");

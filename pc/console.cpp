@@ -3,18 +3,26 @@
 namespace pc {
 
 int Console::wait_key() {
+    KeyEvent k = wait_text();
+    while (k.pasted) k = device_key(true);
+    return k.code;
+}
+
+KeyEvent Console::wait_text() {
     if (type_ahead_.empty()) {
         present();
         return device_key(true);
     }
-    return type_ahead_.pop();
+    return {type_ahead_.pop()};
 }
 
 int Console::peek_key() {
     if (type_ahead_.empty()) {
-        const int k = device_key(false);
-        if (k == 0) return 0;
-        type_ahead_.push(k);
+        KeyEvent k;
+        do k = device_key(false);
+        while (k.pasted);
+        if (k.code == 0) return 0;
+        type_ahead_.push(k.code);
     }
     return type_ahead_.peek();
 }

@@ -2,6 +2,7 @@
 // or the headless one of the tests) supplies the device side.
 #pragma once
 
+#include "pc/key_event.h"
 #include "pc/text_screen.h"
 #include "pc/type_ahead.h"
 
@@ -14,9 +15,13 @@ class Console {
     TextScreen& screen() { return screen_; }
     TypeAhead& type_ahead() { return type_ahead_; }
 
-    // WAIT_KEY: shows what was drawn, then takes the next key (type-ahead first).
+    // WAIT_KEY: shows what was drawn, then takes the next key (type-ahead first). Pasted text
+    // is dropped on the way, so that no key the user did not press chooses, commands or answers.
     int wait_key();
-    // PEEK_KEY: the next key without taking it, 0 if none is waiting; never waits.
+    // As wait_key, for a field that takes text: a character of pasted text comes too, marked.
+    KeyEvent wait_text();
+    // PEEK_KEY: the next key without taking it, 0 if none is waiting; never waits. Pasted text
+    // before it is dropped.
     int peek_key();
 
     // Sends the cells that changed since the last call to the device.
@@ -35,8 +40,8 @@ class Console {
     virtual void invalidate() = 0;
 
   protected:
-    // Reads one decoded key from the device; with wait false returns 0 when none is ready.
-    virtual int device_key(bool wait) = 0;
+    // Reads one decoded key from the device; with wait false returns code 0 when none is ready.
+    virtual KeyEvent device_key(bool wait) = 0;
 
   private:
     TextScreen screen_;

@@ -8,16 +8,16 @@ std::string HeadlessConsole::text(int row, int col, int len) const {
     return out;
 }
 
-int HeadlessConsole::device_key(bool wait) {
-    if (!script_.empty() && script_.front() == NOT_YET) {
-        if (!wait) return 0;
+KeyEvent HeadlessConsole::device_key(bool wait) {
+    if (!script_.empty() && script_.front().code == NOT_YET) {
+        if (!wait) return {};
         script_.pop_front();
     }
     if (script_.empty()) {
-        if (!wait) return 0;
+        if (!wait) return {};
         throw OutOfKeys("the test ran out of scripted keys: the screen waited for another key");
     }
-    const int k = script_.front();
+    const KeyEvent k = script_.front();
     script_.pop_front();
     return k;
 }

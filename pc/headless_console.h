@@ -25,9 +25,16 @@ class HeadlessConsole : public Console {
     static constexpr int NOT_YET = 0;
 
     // Queues keys: key codes, or the characters of a text as printable keys.
-    void keys(std::initializer_list<int> codes) { script_.insert(script_.end(), codes); }
+    void keys(std::initializer_list<int> codes) {
+        for (int c : codes) script_.push_back({c});
+    }
     void type(std::string_view text) {
-        for (unsigned char c : text) script_.push_back(c);
+        for (unsigned char c : text) script_.push_back({c});
+    }
+    // Queues a text pasted into the terminal, as the terminal layer hands it over: each of its
+    // characters marked pasted.
+    void paste(std::string_view text) {
+        for (unsigned char c : text) script_.push_back({c, true});
     }
     int keys_left() const { return static_cast<int>(script_.size()); }
 
@@ -47,11 +54,11 @@ class HeadlessConsole : public Console {
     int take_backs() const { return take_backs_; }
 
   protected:
-    int device_key(bool wait) override;
+    KeyEvent device_key(bool wait) override;
 
   private:
     const TextScreen& screen_const() const { return const_cast<HeadlessConsole*>(this)->screen(); }
-    std::deque<int> script_;
+    std::deque<KeyEvent> script_;
     int presents_ = 0;
     int beeps_ = 0;
     int hand_overs_ = 0;

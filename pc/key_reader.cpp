@@ -18,16 +18,16 @@ void KeyReader::feed(std::string_view bytes, Clock::time_point now) {
     last_bytes_ = now;
 }
 
-int KeyReader::take(Clock::time_point now) {
+KeyEvent KeyReader::take(Clock::time_point now) {
     while (!pending_.empty()) {
         const bool more = now < last_bytes_ + esc_wait();
         const DecodedKey d =
             in_paste_ ? decode_pasted(pending_, more, table_) : decode_key(pending_, more, table_);
-        if (d.status == DecodedKey::PARTIAL) return 0;
+        if (d.status == DecodedKey::PARTIAL) return {};
         pending_.erase(0, d.length);
         switch (d.status) {
         case DecodedKey::KEY:
-            return d.key;
+            return {d.key, in_paste_};
         case DecodedKey::PASTE_START:
             in_paste_ = true;
             break;
@@ -42,7 +42,7 @@ int KeyReader::take(Clock::time_point now) {
             break;
         }
     }
-    return 0;
+    return {};
 }
 
 std::optional<KeyReader::Clock::time_point> KeyReader::deadline() const {

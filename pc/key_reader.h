@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pc/key_decoder.h"
+#include "pc/key_event.h"
 
 #include <chrono>
 #include <optional>
@@ -25,8 +26,9 @@ class KeyReader {
     explicit KeyReader(std::chrono::milliseconds esc_wait = DEFAULT_ESC_WAIT, KeyTable table = {});
 
     void feed(std::string_view bytes, Clock::time_point now);
-    // The next whole key, 0 when none is complete yet.
-    int take(Clock::time_point now);
+    // The next whole key (code 0 when none is complete yet), marked pasted inside a bracketed
+    // paste.
+    KeyEvent take(Clock::time_point now);
     // When the bytes waiting become keys without further input (a lone Esc), if any wait.
     std::optional<Clock::time_point> deadline() const;
     std::chrono::milliseconds esc_wait() const;

@@ -30,8 +30,10 @@ void draw_frame(TextScreen& s) {
     s.cursor().visible = false;
 }
 
-std::string line_for(int key) {
-    return padded(key_name(key), 20) + padded(std::to_string(key), 8);
+// A pasted character is marked: no screen but an entry field takes it.
+std::string line_for(KeyEvent key) {
+    return padded(key_name(key.code), 20) + padded(std::to_string(key.code), 8) +
+           padded(key.pasted ? "pasted" : "", 6);
 }
 
 } // namespace
@@ -42,14 +44,14 @@ void run_key_tester(Console& console) {
     std::deque<std::string> lines;
     bool esc_before = false;
     for (;;) {
-        const int key = console.wait_key();
+        const KeyEvent key = console.wait_text();
         lines.push_back(line_for(key));
         if (lines.size() > static_cast<std::size_t>(LAST_ROW - FIRST_ROW + 1)) lines.pop_front();
         for (std::size_t i = 0; i < lines.size(); ++i)
             s.write(FIRST_ROW + static_cast<int>(i), 4, lines[i],
                     i + 1 == lines.size() ? KEY_COLOUR : TEXT_COLOUR);
-        if (key == key::ESC && esc_before) break;
-        esc_before = key == key::ESC;
+        if (key.code == key::ESC && esc_before) break;
+        esc_before = key.code == key::ESC;
     }
     console.present();
 }

@@ -252,19 +252,19 @@ int TerminalConsole::wait_ms(bool wait) const {
     return static_cast<int>(std::max<milliseconds::rep>(0, limit.count()));
 }
 
-int TerminalConsole::device_key(bool wait) {
+KeyEvent TerminalConsole::device_key(bool wait) {
     // Keys typed while the notice stands would act on a screen nobody sees: they are dropped,
     // but Ctrl-C and Esc twice end the program there, as the notice says.
-    auto next_key = [this] {
-        for (int key; (key = reader_.take(Clock::now()));) {
-            if (renderer_.fits()) return with_console_modifiers(key);
-            notice_escs_ = key == key::ESC ? notice_escs_ + 1 : 0;
-            if (key == CTRL_C || notice_escs_ == 2) raise(SIGINT);
+    auto next_key = [this]() -> KeyEvent {
+        for (KeyEvent key; (key = reader_.take(Clock::now())).code;) {
+            if (renderer_.fits()) return {with_console_modifiers(key.code), key.pasted};
+            notice_escs_ = key.code == key::ESC ? notice_escs_ + 1 : 0;
+            if (key.code == CTRL_C || notice_escs_ == 2) raise(SIGINT);
         }
-        return 0;
+        return {};
     };
     for (;;) {
-        if (const int key = next_key()) return key;
+        if (const KeyEvent key = next_key(); key.code) return key;
         pollfd fds[2] = {{in_, POLLIN, 0}, {signals_->event_fd(), POLLIN, 0}};
         const int ready = poll(fds, 2, wait_ms(wait));
         if (ready < 0 && errno != EINTR) raise(SIGHUP);

@@ -35,7 +35,7 @@ class TerminalConsole : public Console {
     void invalidate() override;
 
   protected:
-    int device_key(bool wait) override;
+    KeyEvent device_key(bool wait) override;
 
   private:
     void write_all(std::string_view bytes);

@@ -131,13 +131,25 @@ Ui::Impl::Worked Ui::Impl::work_entry(Ui& ui, Screen& s, Entry& e) {
         con.set_num_lock(num_lock);
         return Worked{how, key};
     };
+    bool paste_beeped = false;
     for (;;) {
         draw_entry(ui.cells(), s, e, entry_display(e, ed.text()), true);
         cur.row = row;
         cur.col = col + ed.cursor();
         cur.visible = true;
         cur.insert_shape = ed.inserting();
-        const int key = read_key(ui, e.help);
+        const pc::KeyEvent typed = read_text(ui, e.help);
+        if (typed.pasted) {
+            // Pasted text is only ever typed: it neither ends the field nor reaches the procedure
+            // as an alerted key. What the field refuses beeps once, not once a character.
+            if (ed.key(typed.code).refused && !paste_beeped) {
+                con.beep();
+                paste_beeped = true;
+            }
+            continue;
+        }
+        paste_beeped = false;
+        const int key = typed.code;
         if (alerted(key)) return finish(FieldEnd::Alerted, key, true);
         const EntryEditor::Result r = ed.key(key);
         if (r.refused) con.beep();

@@ -56,9 +56,14 @@ struct Ui::Impl {
     Worked work_point(Ui& ui, Screen& s, const Point& p);
     Worked work_list(Ui& ui, const List& l);
 
-    // The next key for the field being worked; F1 and Shift-F1 with a topic show help and
-    // never come back from here.
+    // The next key for the field being worked, pasted text dropped; F1 and Shift-F1 with a
+    // topic show help and never come back from here.
     int read_key(Ui& ui, std::string_view field_topic);
+    // The same for an entry field, the one field that takes pasted text: its characters come
+    // too, marked.
+    pc::KeyEvent read_text(Ui& ui, std::string_view field_topic);
+    // F1 and Shift-F1 where a topic applies: the help was shown, and the key is taken.
+    bool helped(Ui& ui, int key, std::string_view field_topic);
     std::string current_topic(const Ui& ui, std::string_view field_topic) const;
     void show_help(Ui& ui, const std::string& topic);
     // The colour of SHOW_TEXT, BLANK_AREA and SCROLL_AREA: SET_COLOUR's, else the current

@@ -39,18 +39,24 @@ std::string Ui::Impl::current_topic(const Ui& ui, std::string_view field_topic) 
     return default_topic;
 }
 
+bool Ui::Impl::helped(Ui& ui, int key, std::string_view field_topic) {
+    if (key != pc::key::F1 && key != pc::key::SHIFT_F1) return false;
+    const std::string topic = current_topic(ui, field_topic);
+    if (topic.empty()) return false;
+    show_help(ui, topic);
+    return true;
+}
+
 int Ui::Impl::read_key(Ui& ui, std::string_view field_topic) {
-    for (;;) {
-        const int key = ui.console().wait_key();
-        if (key == pc::key::F1 || key == pc::key::SHIFT_F1) {
-            const std::string topic = current_topic(ui, field_topic);
-            if (!topic.empty()) {
-                show_help(ui, topic);
-                continue;
-            }
-        }
-        return key;
-    }
+    for (;;)
+        if (const int key = ui.console().wait_key(); !helped(ui, key, field_topic)) return key;
+}
+
+pc::KeyEvent Ui::Impl::read_text(Ui& ui, std::string_view field_topic) {
+    for (;;)
+        if (const pc::KeyEvent k = ui.console().wait_text();
+            k.pasted || !helped(ui, k.code, field_topic))
+            return k;
 }
 
 void Ui::Impl::show_help(Ui& ui, const std::string& topic) {

@@ -133,6 +133,15 @@ TEST_F(MainMenu, LetterMovesTheBarAndEveryReopeningStartsOnTheFirstItem) {
     }
 }
 
+// A text pasted at the menu is no key: its letters neither move the bar nor choose.
+TEST_F(MainMenu, APasteLeavesTheBarWhereItWas) {
+    console.keys({'d'});
+    console.paste("sc");
+    ASSERT_FALSE(run(frame::PRODX));
+    for (int row : {11, 13, 15}) EXPECT_EQ(console.at(row, 30).attr, row == 13 ? 0x30 : 0x1F);
+    EXPECT_TRUE(shows("Select Option"));
+}
+
 TEST_F(MainMenu, F1ShowsTheMenusTopicFromTheHelpFileTheSettingsName) {
     settings::ConfigRecord r;
     r.SAV_PTH = "C:\\WORK\\";

@@ -55,6 +55,19 @@ TEST_F(FileOps, TheEraseVerificationAndItsKeys) {
     }
 }
 
+// A text pasted over the list is no key: "ey" neither opens the erase question nor answers it,
+// and the tagged files stay, tagged.
+TEST_F(FileOps, APasteErasesNothing) {
+    keys({key::DOWN, key::DOWN, ' ', ' '});
+    console.paste("ey");
+    keys({key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_EQ(seen(VER_ROW, VER_COL + 13, " Verification "), nullptr);
+    for (const char* f : {"c/WORK/A.TXT", "c/WORK/B.TXT", "c/WORK/C.TXT"})
+        EXPECT_TRUE(tree.exists(f)) << f;
+    EXPECT_EQ(tagged_field(last_screen()), "  2");
+}
+
 // An erase that fails shows the error window, after the file and again after the pass.
 TEST_F(FileOps, AFailedEraseShowsTheErrorWindow) {
     console.on_key_wait = [&](int k) {

@@ -58,7 +58,8 @@ std::vector<std::string> key_tester() {
 }
 
 // Alt and a letter (Esc and the letter, as tmux sends it) is no key at all, never Esc; a pasted
-// text is typed without its line breaks; Delete and Insert come in keypad-transmit mode's forms.
+// text is typed without its line breaks, each character shown as pasted; Delete and Insert come
+// in keypad-transmit mode's forms.
 TEST(TerminalE2E, AltIsNoEscPasteIsTextAndTheKeypadKeysArrive) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
     TmuxScreen t(key_tester());
@@ -67,13 +68,18 @@ TEST(TerminalE2E, AltIsNoEscPasteIsTextAndTheKeypadKeysArrive) {
     t.paste("ab\ncd\n");
     t.keys({"x"});
     ASSERT_TRUE(t.wait_for("120")) << t.screen_text();
-    const char* rows[] = {"   Del                 272", "   Ins                 271",
-                          "   Ctrl-End            287", "   a                   97",
-                          "   b                   98",  "   c                   99",
-                          "   d                   100", "   x                   120"};
+    const char* rows[] = {"   Del                 272",
+                          "   Ins                 271",
+                          "   Ctrl-End            287",
+                          "   a                   97      pasted",
+                          "   b                   98      pasted",
+                          "   c                   99      pasted",
+                          "   d                   100     pasted",
+                          "   x                   120"};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(t.row_text(4 + i).substr(0, std::string(rows[i]).size()), rows[i])
             << t.screen_text();
+    EXPECT_EQ(t.row_text(11).find("pasted"), std::string::npos) << t.screen_text();
     // nothing else: no Esc before the letters, no Enter after the pasted lines
     EXPECT_EQ(t.row_text(12).find_first_not_of(' '), std::string::npos) << t.screen_text();
 }

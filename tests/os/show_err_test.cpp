@@ -21,7 +21,7 @@ class WatchedConsole : public pc::HeadlessConsole {
     const pc::TextScreen& seen() const { return seen_; }
 
   protected:
-    int device_key(bool wait) override {
+    pc::KeyEvent device_key(bool wait) override {
         if (wait) seen_ = screen();
         return HeadlessConsole::device_key(wait);
     }

@@ -28,7 +28,7 @@ class SnapshotConsole : public pc::HeadlessConsole {
     }
 
   protected:
-    int device_key(bool wait) override {
+    pc::KeyEvent device_key(bool wait) override {
         if (wait && keys_left() == 0) seen = screen();
         return HeadlessConsole::device_key(wait);
     }

@@ -148,7 +148,7 @@ TEST_F(UiTest, TheDatePictureShowsItsSlashes) {
 TEST_F(UiTest, NumLockIsOnWhileTheFieldIsEditedAndRestoredAfterwards) {
     struct Watching : pc::HeadlessConsole {
         bool lock_seen = false;
-        int device_key(bool wait) override {
+        pc::KeyEvent device_key(bool wait) override {
             lock_seen = num_lock();
             return HeadlessConsole::device_key(wait);
         }

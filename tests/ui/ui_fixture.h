@@ -26,7 +26,7 @@ struct WatchedConsole : pc::HeadlessConsole {
     }
 
   protected:
-    int device_key(bool wait) override {
+    pc::KeyEvent device_key(bool wait) override {
         if (wait) seen.push_back(screen());
         return HeadlessConsole::device_key(wait);
     }

@@ -40,7 +40,7 @@ struct RecordingConsole : pc::HeadlessConsole {
     pc::TextScreen at_end;
 
   protected:
-    int device_key(bool wait) override {
+    pc::KeyEvent device_key(bool wait) override {
         if (wait && keys_left() == 0) at_end = screen();
         return HeadlessConsole::device_key(wait);
     }

@@ -34,7 +34,7 @@ class SeeingConsole : public pc::HeadlessConsole {
     std::function<void(int)> on_key_wait;
 
   protected:
-    int device_key(bool wait) override {
+    pc::KeyEvent device_key(bool wait) override {
         if (wait) {
             if (on_key_wait) on_key_wait(static_cast<int>(seen_.size()));
             seen_.push_back(screen());

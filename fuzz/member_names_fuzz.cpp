@@ -1,7 +1,7 @@
 // Member names of other formats' archives as the unpackers take them: a path that is kept
 // stays below the destination (relative, no ".." or empty component, "/" between parts), and
-// every part given the DOS view's form is a name the code page can show, without control
-// characters or a slash; the unpackers' reading of a name never climbs out either.
+// every part's host name is one UTF-8 name, without control characters, a slash or a dot
+// name, whatever the code page; the unpackers' reading of a name never climbs out either.
 #include "archivers/common/member_guard.h"
 #include "archivers/common/unpacked_path.h"
 #include "dos/host_text.h"
@@ -35,12 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t end = std::min(path->find('/', start), path->size());
         const std::string part = path->substr(start, end - start);
         check(!part.empty() && part != "." && part != "..");
-        const std::string shown = archivers::dos_showable(part);
-        const auto cp437 = dos::cp437_from_host(shown);
-        check(cp437.has_value());
-        for (const char c : *cp437) {
-            const auto u = static_cast<unsigned char>(c);
-            check(u >= 0x20 && u != 0x7F && c != '/');
+        const std::string host = archivers::dos_showable(part);
+        check(dos::is_utf8(host) && !host.empty() && host != "." && host != "..");
+        check(host.find_first_of("/\\") == std::string::npos);
+        for (std::size_t k = 0; k < host.size(); ++k) {
+            const auto u = static_cast<unsigned char>(host[k]);
+            check(u >= 0x20 && u != 0x7F);
+            // U+0080 .. U+009F, the C1 controls
+            check(u != 0xC2 || static_cast<unsigned char>(host[k + 1]) >= 0xA0);
         }
         start = end + 1;
     }

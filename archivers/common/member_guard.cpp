@@ -14,6 +14,16 @@ bool is_control(char c) {
     return u < 0x20 || u == 0x7F;
 }
 
+// U+0080 .. U+009F, the controls a page (or UTF-8) may spell with two bytes, as "_".
+std::string without_c1_controls(std::string utf8) {
+    for (std::size_t at = utf8.find('\xC2'); at != std::string::npos; at = utf8.find('\xC2', at)) {
+        if (at + 1 < utf8.size() && static_cast<unsigned char>(utf8[at + 1]) < 0xA0)
+            utf8.replace(at, 2, "_");
+        ++at;
+    }
+    return utf8;
+}
+
 } // namespace
 
 std::optional<std::string> member_path(std::string_view raw) {
@@ -37,12 +47,14 @@ std::optional<std::string> member_path(std::string_view raw) {
 }
 
 std::string dos_showable(std::string_view component) {
-    const bool controls = std::any_of(component.begin(), component.end(), is_control);
-    if (!controls && dos::cp437_from_host(component)) return std::string(component);
-    std::string cp437 =
-        dos::cp437_lossy(dos::is_utf8(component) ? component : dos::host_from_code_page(component));
-    std::replace_if(cp437.begin(), cp437.end(), is_control, '_');
-    return dos::host_from_cp437(cp437);
+    std::string stored(component);
+    std::replace_if(stored.begin(), stored.end(), is_control, '_');
+    if (dos::is_utf8(stored)) return without_c1_controls(stored);
+    std::string host = dos::host_from_code_page(stored);
+    // A page that spells a separator or a dot name with its 8-bit bytes would move the file.
+    if (host.find_first_of("/\\") != std::string::npos || host == "." || host == "..")
+        host = dos::host_from_cp437(stored);
+    return without_c1_controls(host);
 }
 
 } // namespace archivers

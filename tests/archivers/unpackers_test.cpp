@@ -1,5 +1,6 @@
 #include "dos/host_text.h"
 #include "tests/archivers/archiver_run.h"
+#include "tests/testkit/named_archives.h"
 #include "tests/testkit/old_archives.h"
 
 #include <archive.h>
@@ -320,6 +321,55 @@ TEST(Unpackers, ListEveryEntryTheyReadWithTheSizeAndCrcOfWhatIsOnDisk) {
     EXPECT_EQ(member_list(d, "UNPACK.EXE", " MISSING.TGZ OUT3\\"), "END\tcut\n");
 }
 
+// DOS archivers stored names in the code page of their country, which QIX_CODEPAGE names;
+// the file gets the UTF-8 name, and the member list names it so.
+TEST(Unpackers, ReadDosNamesInTheUsersCodePage) {
+    struct Case {
+        const char* what;
+        const char* setting;
+        std::string stored;
+        std::string host; // its ASCII letters in upper case, as files_below gives them
+    } cases[] = {
+        {"866, Russian", "866", "\x8E\x92\x97\x85\x92.TXT", "ОТЧЕТ.TXT"},
+        {"437, the default", "",
+         "\x8E"
+         "RGER.TXT",
+         "ÄRGER.TXT"},
+        {"850 by its iconv name", "CP850", "S\xC7O.TXT", "SÃO.TXT"},
+        {"a name not valid in the page is read as 437", "932", "BAD\x81", "BADü"},
+        {"UTF-8 stays UTF-8 whatever the page", "866", "файл.txt", "файл.TXT"},
+    };
+    for (const Case& c : cases) {
+        Desk d;
+        d.tree.file("work/N.LZH", testkit::lzh_bytes({{c.stored, c.what}}));
+        d.tree.file("work/N.ARC", testkit::arc_bytes({{c.stored, c.what}}));
+        d.tree.file("work/N.ZIP", testkit::named_archive({{c.stored, c.what}}));
+        for (const auto& [exe, tail] : {std::pair{"LHA.EXE", " e N OUT\\"},
+                                        {"PKUNPAK.EXE", " N OUT\\"},
+                                        {"UNPACK.EXE", " N.ZIP OUT\\"}}) {
+            SCOPED_TRACE(std::string(c.what) + ": " + exe);
+            fs::remove_all(d.tree.path("work/OUT"));
+            const std::string list = d.tree.path("list.txt");
+            const auto run =
+                d.run(exe, tail, "", {{"QIX_MEMBER_LIST", list}, {"QIX_CODEPAGE", c.setting}});
+            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(files_below(d, "work/OUT"),
+                      (std::map<std::string, std::string>{{c.host, c.what}}));
+            for (const auto& e : fs::directory_iterator(d.tree.path("work/OUT")))
+                EXPECT_EQ(d.tree.read("list.txt"),
+                          "F\t" + std::to_string(std::string(c.what).size()) + "\t" +
+                              crc_of(c.what) + "\t" + e.path().filename().string() +
+                              "\nEND\twhole\n");
+        }
+    }
+    // A tar's names are UTF-8, never read in the page.
+    Desk d;
+    write_tgz(d.tree.path("work/U.TGZ"), {{"привет/ОТЧЕТ.txt", "report"}});
+    const auto run = d.run("UNPACK.EXE", " U.TGZ OUT\\", "", {{"QIX_CODEPAGE", "866"}});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(d.tree.read("work/OUT/привет/ОТЧЕТ.txt"), "report");
+}
+
 TEST(Unpackers, KeepARepeatedNameUnderAFreeDosNameAndSaySo) {
     const testkit::Members twice{{"same.txt", "first"}, {"same.txt", "second"}};
     Desk d;
@@ -344,20 +394,34 @@ TEST(Unpackers, KeepARepeatedNameUnderAFreeDosNameAndSaySo) {
 
 TEST(Unpackers, NamesThatTheMappingMakesOneStayApart) {
     Desk d;
+    // Each control character becomes "_".
+    write_tgz(
+        d.tree.path("work/C.TGZ"),
+        {{"a\x01", "first"}, {"a\x02", "second"}, {"dir/b\x01/x", "1"}, {"dir/b\x02/x", "2"}});
+    archivers::Outcome run;
+    const std::string list = member_list(d, "UNPACK.EXE", " C.TGZ OUT\\", &run);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(files_below(d, "work/OUT"),
+              (std::map<std::string, std::string>{
+                  {"A_", "first"}, {"A_~1", "second"}, {"DIR/B_/X", "1"}, {"DIR/B_~1/X", "2"}}));
+    EXPECT_NE(run.output.find("a^B is kept as A_~1: a_ is taken"), std::string::npos) << run.output;
+    EXPECT_NE(list.find("\tdir/B_~1/x\n"), std::string::npos) << list;
+}
+
+TEST(Unpackers, NamesThatDifferInTheCaseOfLettersBeyondAsciiLandUnderTheirOwnNames) {
+    Desk d;
     write_tgz(
         d.tree.path("work/C.TGZ"),
         {{"ПРИВЕТ", "upper"}, {"привет", "lower"}, {"dir/ПРИВЕТ/a", "1"}, {"dir/привет/a", "2"}});
     archivers::Outcome run;
     const std::string list = member_list(d, "UNPACK.EXE", " C.TGZ OUT\\", &run);
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_EQ(files_below(d, "work/OUT"),
-              (std::map<std::string, std::string>{{"______", "upper"},
-                                                  {"______~1", "lower"},
-                                                  {"DIR/______/A", "1"},
-                                                  {"DIR/______~1/A", "2"}}));
-    EXPECT_NE(run.output.find("привет is kept as ______~1: ______ is taken"), std::string::npos)
-        << run.output;
-    EXPECT_NE(list.find("\tdir/______~1/a\n"), std::string::npos) << list;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(d.tree.read("work/OUT/ПРИВЕТ"), "upper");
+    EXPECT_EQ(d.tree.read("work/OUT/привет"), "lower");
+    EXPECT_EQ(d.tree.read("work/OUT/dir/ПРИВЕТ/a"), "1");
+    EXPECT_EQ(d.tree.read("work/OUT/dir/привет/a"), "2");
+    for (const char* path : {"ПРИВЕТ", "привет", "dir/ПРИВЕТ/a", "dir/привет/a"})
+        EXPECT_NE(list.find("\t" + std::string(path) + "\n"), std::string::npos) << list;
 }
 
 TEST(Unpackers, AnEntryThatIsTheDestinationItselfIsSkipped) {

@@ -5,6 +5,7 @@
 // (links and devices aside), the same success or failure, nothing written outside the
 // destination, no crash, nothing left of the work, and a member list that says so.
 #include "archivers/common/member_guard.h"
+#include "dos/host_text.h"
 #include "tests/archivers/archiver_run.h"
 #include "tests/testkit/old_archives.h"
 
@@ -22,9 +23,19 @@ namespace {
 namespace fs = std::filesystem;
 using archiver_tests::Desk;
 
-// Every plain file below `dir` by its path, each component as the DOS view shows it, with its
-// bytes; directories as "<dir>". Links and devices are what the unpackers leave out.
-std::map<std::string, std::string> files_of(const std::string& dir) {
+// How the paths of files_of are spelled: as the files are named on disk, or as the unpackers
+// name them where that differs: the tools write the 8-bit names of DOS archivers as stored,
+// which the unpackers read in the code page. UTF-8 names are compared byte for byte.
+enum class Names { on_disk, as_unpackers_name_them };
+
+std::string component(const std::string& name, Names names) {
+    if (names == Names::on_disk || dos::is_utf8(name)) return name;
+    return archivers::dos_showable(name);
+}
+
+// Every plain file below `dir` by its path, with its bytes; directories as "<dir>". Links and
+// devices are what the unpackers leave out.
+std::map<std::string, std::string> files_of(const std::string& dir, Names names = Names::on_disk) {
     std::map<std::string, std::string> out;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -32,7 +43,7 @@ std::map<std::string, std::string> files_of(const std::string& dir) {
         if (kind != fs::file_type::regular && kind != fs::file_type::directory) continue;
         std::string rel;
         for (const auto& part : fs::relative(it->path(), dir))
-            rel += (rel.empty() ? "" : "/") + archivers::dos_showable(part.string());
+            rel += (rel.empty() ? "" : "/") + component(part.string(), names);
         if (kind == fs::file_type::directory) {
             out[rel] = "<dir>";
         } else {
@@ -49,6 +60,11 @@ std::map<std::string, std::string> files_only(std::map<std::string, std::string>
     return tree;
 }
 
+// The tools read and write names beyond ASCII through the locale.
+std::map<std::string, std::string> utf8_locale() {
+    return {{"LC_ALL", "C.UTF-8"}};
+}
+
 struct Trusted {
     bool ok;
     std::map<std::string, std::string> files;
@@ -59,13 +75,14 @@ Trusted trusted(Desk& d, std::vector<std::string> argv, const std::string& dir) 
     fs::create_directories(d.tree.path(dir));
     archivers::Run r(std::move(argv));
     r.cwd = d.tree.path(dir);
+    r.env = utf8_locale();
     r.input = "";
     r.capture = true;
     r.quiet_errors = true;
     const int status = archivers::run(r).status;
     // A tool that ends well but writes nothing did not read the archive.
     const bool wrote = !fs::is_empty(d.tree.path(dir));
-    return {status == 0 && wrote, files_of(d.tree.path(dir))};
+    return {status == 0 && wrote, files_of(d.tree.path(dir), Names::as_unpackers_name_them)};
 }
 
 struct Ours {
@@ -194,6 +211,9 @@ TEST(UnpackersCorpus, UnpackBesideBsdtarOverTarInEveryCompressionAndForm) {
     d.tree.file("src/README.TXT", "Read me.\r\n");
     d.tree.file("src/docs/long.txt", std::string(300000, 'x') + "end");
     d.tree.file("src/docs/binary.bin", std::string("\0\1\2\3\xff\xfe", 6));
+    // UTF-8 names, whose characters code page 437 lacks, land as they are.
+    d.tree.file("src/docs/привет.txt", "hello\n");
+    d.tree.file("src/日本.txt", "Japan\n");
     d.tree.file("src/run.sh", "#!/bin/sh\necho hi\n");
     d.tree.dir("src/empty");
     fs::permissions(src + "/run.sh", fs::perms(0755));
@@ -226,10 +246,11 @@ TEST(UnpackersCorpus, UnpackBesideBsdtarOverTarInEveryCompressionAndForm) {
             if (dot)
                 argv.push_back(".");
             else
-                argv.insert(argv.end(),
-                            {"README.TXT", "docs", "run.sh", "empty", "link.txt", "hard.txt"});
+                argv.insert(argv.end(), {"README.TXT", "docs", "run.sh", "empty", "link.txt",
+                                         "hard.txt", "日本.txt"});
             archivers::Run tar(argv);
             tar.input = "";
+            tar.env = utf8_locale();
             ASSERT_EQ(archivers::run(tar).status, 0);
             fs::remove_all(d.tree.path("bsdtar"));
             const Trusted t =
@@ -252,6 +273,7 @@ TEST(UnpackersCorpus, UnpackBesideBsdtarOverTheOtherFormatsItWrites) {
     const std::string src = d.tree.dir("src");
     d.tree.file("src/README.TXT", "Read me.\r\n");
     d.tree.file("src/docs/long.txt", std::string(100000, 'y'));
+    d.tree.file("src/docs/привет.txt", "hello\n");
     d.tree.file("src/run.sh", "#!/bin/sh\n");
     d.tree.dir("src/empty");
     fs::permissions(src + "/run.sh", fs::perms(0755));
@@ -264,6 +286,7 @@ TEST(UnpackersCorpus, UnpackBesideBsdtarOverTheOtherFormatsItWrites) {
             {"bsdtar", "--format", format, "-cf", d.tree.path("work/A.ARK"), "-C", src, "."});
         make.input = "";
         make.quiet_errors = true;
+        make.env = utf8_locale();
         if (archivers::run(make).status != 0) continue; // a format this bsdtar cannot write
         fs::remove_all(d.tree.path("bsdtar"));
         const Trusted t = trusted(d, {"bsdtar", "-xf", d.tree.path("work/A.ARK")}, "bsdtar");

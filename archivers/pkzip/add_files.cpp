@@ -6,6 +6,7 @@
 #include "archivers/common/visible_text.h"
 #include "archivers/pkzip/comments.h"
 #include "archivers/pkzip/pkzip.h"
+#include "dos/side_by_side.h"
 #include "zipfmt/file_crc32.h"
 #include "zipfmt/utf8_names.h"
 #include "zipfmt/zip_directory.h"
@@ -170,21 +171,25 @@ void name_unreadable(const std::vector<archivers::PickedFile>& files) {
 }
 
 // A moved file leaves the disk only when the written and tested archive holds this very file
-// (its name, size and CRC): one skipped as older than the archive's copy stays.
+// (its name, size and CRC): one skipped as older than the archive's copy stays. The files are
+// read and removed side by side: each is a round trip into the kernel.
 void remove_moved(const std::vector<archivers::PickedFile>& files, const std::string& archive) {
     const auto dir = archivers::read_zip_directory(archive);
     if (!dir) return;
     std::map<std::string, const archivers::Member*> stored;
     for (const auto& m : dir->members) stored[m.name] = &m;
-    for (const auto& f : files) {
-        const auto m = stored.find(f.member);
-        if (m == stored.end()) continue;
-        struct stat st {};
-        if (::stat(f.host.c_str(), &st) != 0 ||
-            static_cast<std::uint64_t>(st.st_size) != m->second->size)
-            continue;
-        if (archivers::file_crc32(f.host) == m->second->crc) ::unlink(f.host.c_str());
-    }
+    dos::side_by_side(files.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const auto& f = files[i];
+            const auto m = stored.find(f.member);
+            if (m == stored.end()) continue;
+            struct stat st {};
+            if (::stat(f.host.c_str(), &st) != 0 ||
+                static_cast<std::uint64_t>(st.st_size) != m->second->size)
+                continue;
+            if (archivers::file_crc32(f.host) == m->second->crc) ::unlink(f.host.c_str());
+        }
+    });
 }
 
 } // namespace

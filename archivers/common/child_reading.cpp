@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::size_t BUCKET = 100;
 
-// Records on the pipe: fields as "<length>:<bytes>", an entry as "E" and its seven fields, the
+// Records on the pipe: fields as "<length>:<bytes>", an entry as "E" and its nine fields, the
 // end as "Z" and three.
 void put(std::string& out, const std::string& field) {
     out += std::to_string(field.size());
@@ -55,6 +55,8 @@ class PipeSink : public EntrySink {
         put(pending_, e.climbs ? "1" : "0");
         put(pending_, number(e.mode));
         put(pending_, number(e.mtime));
+        put(pending_, number(e.crc));
+        put(pending_, std::to_string(e.size));
         if (pending_.size() >= PIECE) flush();
         ++count_;
         if (count_ % BUCKET == 0) make_bucket();
@@ -116,7 +118,7 @@ Reading parse(const std::string& text) {
     while (!p.done()) {
         const char tag = p.tag();
         if (tag == 'E') {
-            std::optional<std::string> f[7];
+            std::optional<std::string> f[9];
             for (auto& one : f)
                 if (!(one = p.field())) return r;
             Entry e;
@@ -127,6 +129,8 @@ Reading parse(const std::string& text) {
             e.climbs = *f[4] == "1";
             if (const auto m = parsed_number(*f[5])) e.mode = static_cast<unsigned>(*m);
             if (const auto t = parsed_number(*f[6])) e.mtime = static_cast<std::time_t>(*t);
+            if (const auto c = parsed_number(*f[7])) e.crc = static_cast<std::uint32_t>(*c);
+            e.size = f[8]->empty() ? 0 : std::stoull(*f[8]);
             r.entries.push_back(std::move(e));
         } else if (tag == 'Z') {
             std::optional<std::string> f[3];

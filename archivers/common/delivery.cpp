@@ -29,6 +29,17 @@ std::pair<std::string, std::string> split_last(const std::string& rel) {
     return {rel.substr(0, slash), rel.substr(slash + 1)};
 }
 
+// A file's size and the CRC-32 of its bytes: as its reader counted them while writing, else
+// read back from the file.
+std::pair<std::uint64_t, std::optional<std::uint32_t>> written(const Entry& e,
+                                                               const std::string& data) {
+    if (e.crc) return {e.size, e.crc};
+    std::error_code ec;
+    const auto size = fs::file_size(data, ec);
+    if (ec) return {0, std::nullopt};
+    return {size, file_crc32(data)};
+}
+
 void set_times(const std::string& path, const Entry& e) {
     if (!e.mtime) return;
     const timespec times[2] = {{*e.mtime, 0}, {*e.mtime, 0}};
@@ -158,7 +169,13 @@ class Placer {
         }
         std::string placed = joined(*parent, dos_showable(leaf));
         const auto holder = taken_.find(placed);
-        const auto kind = on_disk(placed);
+        const auto [size, crc] = written(e, data);
+        // Most names are free: a rename that replaces nothing says so, and only a name it
+        // finds taken is looked at on disk.
+        const bool moved = holder == taken_.end() && crc &&
+                           ::renameat2(AT_FDCWD, data.c_str(), AT_FDCWD,
+                                       (dest_ + "/" + placed).c_str(), RENAME_NOREPLACE) == 0;
+        const auto kind = moved ? fs::file_type::regular : on_disk(placed);
         if (holder != taken_.end() ||
             (kind != fs::file_type::not_found && kind != fs::file_type::regular)) {
             const std::string was = placed;
@@ -170,9 +187,7 @@ class Placer {
         }
         taken_[placed] = rel;
         std::error_code ec;
-        const auto size = fs::file_size(data, ec);
-        const auto crc = ec ? std::nullopt : file_crc32(data);
-        if (!crc || (fs::rename(data, dest_ + "/" + placed, ec), ec)) {
+        if (!crc || (!moved && (fs::rename(data, dest_ + "/" + placed, ec), ec))) {
             out_.list.file(placed, 0, std::nullopt);
             refuse(e.name, "could not be written");
             return;

@@ -6,6 +6,7 @@
 
 #include "dos/file_system.h"
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ struct Entry {
     std::string name;   // as stored
     std::string target; // a link's target
     bool whole = false; // a file: its data was written whole
+    // A file written whole: the CRC-32 of the bytes written, where the reader counted them as
+    // it wrote them (then `size` is their count); else the delivery reads the file for it.
+    std::optional<std::uint32_t> crc;
+    std::uint64_t size = 0;
     // The stored name climbed out with "..", which the format's reader already resolved.
     bool climbs = false;
     // A directory's permission bits and time, where the archive stores them, set after its

@@ -2,6 +2,7 @@
 
 #include "archivers/lha/crc16.h"
 #include "archivers/lha/stored_names.h"
+#include "zipfmt/crc32.h"
 
 #include <cstdio>
 #include <cstring>
@@ -77,13 +78,14 @@ archivers::Entry entry_of(const LHAFileHeader& h) {
     return e;
 }
 
-// The member's data with its permissions (the stored ones, else those of a file made here)
-// and time, whole when its length and CRC-16 are those the header gives. The archive's owner
-// numbers are not applied: the files are this user's.
-bool write_member(LHAReader* reader, LHAFileHeader& h, archivers::EntrySink& out) {
-    const bool stored = LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS);
+// The member's data with its permissions (the stored ones, else `fresh`, those of a file made
+// here) and time, whole when its length and CRC-16 are those the header gives; the CRC-32 of
+// the bytes written is counted as they go. The archive's owner numbers are not applied: the
+// files are this user's.
+bool write_member(LHAReader* reader, LHAFileHeader& h, unsigned fresh, archivers::Entry& e,
+                  archivers::EntrySink& out) {
     const unsigned mode =
-        archivers::file_mode(stored ? std::optional<unsigned>(h.unix_perms) : std::nullopt);
+        LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS) ? archivers::file_mode(h.unix_perms) : fresh;
     std::string file = out.data_file();
     if (h.os_type == LHA_OS_TYPE_MACOS) {
         // MacLHA's MacBinary header is taken off by the library as it extracts, and the
@@ -96,11 +98,13 @@ bool write_member(LHAReader* reader, LHAFileHeader& h, archivers::EntrySink& out
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return false;
     std::uint16_t crc = 0;
+    std::uint32_t crc32 = 0;
     std::size_t length = 0;
     bool ok = true;
     unsigned char buf[65536];
     for (std::size_t n; ok && (n = lha_reader_read(reader, buf, sizeof buf)) > 0;) {
         crc = crc16_update(crc, buf, n);
+        crc32 = dos::crc32_update(crc32, {reinterpret_cast<const char*>(buf), n});
         length += n;
         for (std::size_t done = 0; ok && done < n;) {
             const ssize_t w = ::write(fd, buf + done, n - done);
@@ -113,6 +117,10 @@ bool write_member(LHAReader* reader, LHAFileHeader& h, archivers::EntrySink& out
         const timespec times[2] = {{static_cast<std::time_t>(h.timestamp), 0},
                                    {static_cast<std::time_t>(h.timestamp), 0}};
         ::futimens(fd, times);
+    }
+    if (ok) {
+        e.crc = crc32;
+        e.size = length;
     }
     return ::close(fd) == 0 && ok;
 }
@@ -131,6 +139,7 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
     if (!stream || !reader) return {false, false, ""};
     lha_reader_set_dir_policy(reader.get(), LHA_READER_DIR_PLAIN);
     // The reading runs in a process of its own: the files are made with exactly their modes.
+    const unsigned fresh = archivers::file_mode(std::nullopt);
     ::umask(0);
     std::uint64_t end = 0;
     bool any = false;
@@ -139,7 +148,8 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         // The header has been read whole: the member's data follows it.
         end = source.at + h->compressed_length;
         archivers::Entry e = entry_of(*h);
-        if (e.kind == archivers::Entry::Kind::file) e.whole = write_member(reader.get(), *h, out);
+        if (e.kind == archivers::Entry::Kind::file)
+            e.whole = write_member(reader.get(), *h, fresh, e, out);
         out.add(e);
     }
     if (!any) return {false, false, ""};

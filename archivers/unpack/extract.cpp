@@ -1,6 +1,7 @@
 #include "archivers/unpack/extract.h"
 
 #include "archivers/common/libarchive_reader.h"
+#include "zipfmt/crc32.h"
 
 #include <algorithm>
 #include <archive.h>
@@ -14,8 +15,10 @@ namespace unpack {
 namespace {
 
 // The data, made with its permissions (the reading's umask is 0) and given its time through
-// the open file.
-bool write_data(struct archive* a, archive_entry* entry, const std::string& file, unsigned mode) {
+// the open file. The CRC-32 of the bytes is counted as they go, unless the member is sparse:
+// then the delivery reads the file, gaps and all.
+bool write_data(struct archive* a, archive_entry* entry, const std::string& file, unsigned mode,
+                archivers::Entry& e) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0) return false;
     bool ok = true;
@@ -24,9 +27,13 @@ bool write_data(struct archive* a, archive_entry* entry, const std::string& file
     la_int64_t offset = 0;
     la_int64_t end = 0;
     int rc = ARCHIVE_OK;
+    std::uint32_t crc = 0;
+    bool dense = true;
     while (ok && (rc = archive_read_data_block(a, &block, &length, &offset)) == ARCHIVE_OK) {
         // Sparse members come as blocks at offsets; the gaps read as zeros.
         const auto* p = static_cast<const char*>(block);
+        dense = dense && offset == end;
+        if (dense) crc = dos::crc32_update(crc, {p, length});
         while (ok && length > 0) {
             const ssize_t n = ::pwrite(fd, p, length, offset);
             ok = n > 0;
@@ -44,6 +51,10 @@ bool write_data(struct archive* a, archive_entry* entry, const std::string& file
         const timespec times[2] = {{archive_entry_mtime(entry), 0},
                                    {archive_entry_mtime(entry), 0}};
         ::futimens(fd, times);
+    }
+    if (ok && dense && end == size) {
+        e.crc = crc;
+        e.size = static_cast<std::uint64_t>(size);
     }
     return ::close(fd) == 0 && ok;
 }
@@ -99,7 +110,7 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         archivers::Entry e = entry_of(entry);
         if (e.kind == archivers::Entry::Kind::file)
             e.whole = write_data(a.get(), entry, out.data_file(),
-                                 e.mode ? archivers::file_mode(e.mode) : fresh);
+                                 e.mode ? archivers::file_mode(e.mode) : fresh, e);
         out.add(e);
     }
     if (rc == ARCHIVE_EOF) return {};

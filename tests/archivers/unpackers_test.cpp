@@ -315,6 +315,10 @@ TEST(Unpackers, ListEveryEntryTheyReadWithTheSizeAndCrcOfWhatIsOnDisk) {
                   line("docs/note.txt", "DOCS/NOTE.TXT") + "END\twhole\n");
     EXPECT_EQ(member_list(d, "PKUNPAK.EXE", " SAMPLE OUT2\\"),
               line("readme.txt", "README.TXT") + line("text.txt", "TEXT.TXT") + "END\twhole\n");
+    write_tgz(d.tree.path("work/SAMPLE.TGZ"),
+              {{"readme.txt", files.at("README.TXT")}, {"text.txt", files.at("TEXT.TXT")}});
+    EXPECT_EQ(member_list(d, "UNPACK.EXE", " SAMPLE.TGZ OUT4\\"),
+              line("readme.txt", "README.TXT") + line("text.txt", "TEXT.TXT") + "END\twhole\n");
     // A run that fails still writes its list, every entry not written whole.
     d.tree.file("work/JUNK.LZH", "no archive");
     EXPECT_EQ(member_list(d, "LHA.EXE", " e JUNK OUT3\\"), "END\tcut\n");
@@ -547,6 +551,18 @@ TEST(Unpackers, KeepTheStoredPermissionsAndTimesAndEmptyDirectories) {
     const time_t file_time = mtime("work/OUT2/subdir/subdir2/hello.txt");
     gmtime_r(&file_time, &t);
     EXPECT_EQ(t.tm_year + 1900, 2010);
+}
+
+// An archive that stores no permissions (a DOS one) gives its files those of a file made
+// here, never writable by everyone.
+TEST(Unpackers, FilesWithoutStoredPermissionsGetThoseOfAFileMadeHere) {
+    Desk d;
+    copy_fixture(d, "SAMPLE.LZH");
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ(d.run("LHA.EXE", " e SAMPLE OUT\\").status, 0);
+    EXPECT_EQ(static_cast<unsigned>(fs::status(d.tree.path("work/OUT/readme.txt")).permissions()),
+              0666u & ~mask);
 }
 
 TEST(Unpackers, PrintNamesWithTheirControlBytesMadeVisible) {

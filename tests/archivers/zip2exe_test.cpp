@@ -41,8 +41,9 @@ TEST(Zip2exe, GivesTheBytesZipAGives) {
         shell_output("cat /usr/bin/unzipsfx A.ZIP > hand.exe && zip -q -A hand.exe", d.work);
         const auto made = d.run("ZIP2EXE.EXE", " A");
         EXPECT_EQ(made.status, 0) << c.what << made.output;
-        if (c.as_zip_a)
+        if (c.as_zip_a) {
             EXPECT_EQ(d.tree.read("work/A.EXE"), d.tree.read("work/hand.exe")) << c.what;
+        }
         // unzip warns of bytes it did not expect, and ends with 1.
         EXPECT_TRUE(d.tests_good("A.EXE")) << c.what;
     }

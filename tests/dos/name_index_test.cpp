@@ -103,12 +103,16 @@ TEST(NameIndex, AChangedDirectoryKeepsItsNamesAndNeverLeadsToAnother) {
     const Names after = names_of(*run);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [host, dos] : before)
-        if (host != "Report 4 final.docx") EXPECT_EQ(after.at(host), dos) << host;
+        if (host != "Report 4 final.docx") {
+            EXPECT_EQ(after.at(host), dos) << host;
+        }
     std::set<std::string> unique;
     for (const auto& [host, dos] : after) EXPECT_TRUE(unique.insert(dos).second) << dos;
     const auto fresh = new_run(f);
     const std::string new_one = after.at("Report 0 a.docx");
-    if (new_one != gone) EXPECT_FALSE(fresh->host_path("C:\\BIG\\" + gone)) << gone;
+    if (new_one != gone) {
+        EXPECT_FALSE(fresh->host_path("C:\\BIG\\" + gone)) << gone;
+    }
     expect_resolved(*fresh, f, after);
 }
 
@@ -140,7 +144,9 @@ TEST(NameIndex, AnIndexOfAnotherDirectoryOrADamagedOneIsNotBelieved) {
             ASSERT_GE(fd, 0);
             ASSERT_EQ(::pwrite(fd, damage.data(), damage.size(), 40),
                       static_cast<ssize_t>(damage.size()));
-            if (damage.size() < 1000) ASSERT_EQ(::ftruncate(fd, 140), 0);
+            if (damage.size() < 1000) {
+                ASSERT_EQ(::ftruncate(fd, 140), 0);
+            }
             ::close(fd);
         }
         const auto run = new_run(f);

@@ -92,7 +92,9 @@ TEST(TerminalCaps, EachTerminalGetsWhatItsEntrySays) {
         EXPECT_EQ(has(m.enter, "\x1b[>1u"), r.keyboard_modes) << r.term;
         EXPECT_EQ(has(m.enter, "\x1b[>4;1m"), r.keyboard_modes) << r.term;
         EXPECT_EQ(has(m.enter, "\x1b[?2004h"), r.paste) << r.term;
-        if (r.keypad) EXPECT_TRUE(has(m.leave, c.keypad_off.c_str())) << r.term;
+        if (r.keypad) {
+            EXPECT_TRUE(has(m.leave, c.keypad_off.c_str())) << r.term;
+        }
     }
     EXPECT_FALSE(caps_with({{"TERM", "no-such-terminal"}}).described);
     EXPECT_TRUE(caps_with({{"TERM", "dumb"}}).described);

@@ -7,6 +7,7 @@
 #include "lister/member_names.h"
 #include "zip/run/run_facility.h"
 #include "zip/run/run_viewer.h"
+#include "zipfmt/member_name_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,12 +63,15 @@ class TryDirectory {
     std::string host_, dos_;
 };
 
-// A member's copy in the try's directory, which PKUNZIP writes without its directories: its
-// DOS name there (an alias where the host name is no 8.3 name).
+// A member's copy in the try's directory, which PKUNZIP writes without its directories under
+// the UTF-8 name it reads the stored one as: its DOS name there (an alias where the host name
+// is no 8.3 name).
 std::string dos_name_of(frame::Program& p, const TryDirectory& dir, std::string_view stored) {
     const auto host = p.fs.host_path(dir.dos());
     if (!host) return {};
-    const auto path = p.fs.dos_path(*host + "/" + std::string(base_name(stored)));
+    // The listing keeps no flags: a name flagged as UTF-8 reads as UTF-8 without them.
+    const std::string name = dos::member_host_name(stored, 0, {});
+    const auto path = p.fs.dos_path(*host + "/" + std::string(base_name(name)));
     return path ? path->substr(path->rfind('\\') + 1) : std::string();
 }
 

@@ -1,10 +1,12 @@
 #include "pc/key_codes.h"
 #include "tests/lister/lister_world.h"
+#include "tests/testkit/named_archives.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -124,6 +126,28 @@ TEST_F(TryTest, ViewShowsTheExtractedCopyAndDeletesIt) {
     EXPECT_EQ(tree.read("viewed.txt"), "long");
     EXPECT_FALSE(tree.exists("TMP/notes.txt"));
     EXPECT_FALSE(tree.exists("TMP/LongName.text"));
+}
+
+// PKUNZIP names a copy by the UTF-8 name it reads the stored one as; V finds that copy for a
+// name stored in code page 437, flagged as UTF-8, or stored in the user's code page.
+TEST_F(TryTest, ViewFindsTheCopyOfANameBeyondAscii) {
+    const std::string viewed = tree.path("viewed.txt");
+    tree.file("BIN/VIEW", script("cat \"$1\" >> " + viewed));
+    ::chmod(tree.path("BIN/VIEW").c_str(), 0755);
+    p.cfg.VIEWER = "C:\\BIN\\VIEW";
+    tree.file("WORK/ARC.ZIP", testkit::named_archive({{"caf\x82.txt", "coffee\n"},
+                                                      {"naïve/файл.txt", "file\n", 0x0800},
+                                                      {"\x8E\x92\x97\x85\x92.TXT", "report\n"}}));
+    EXPECT_TRUE(list({'V', DOWN, 'V', ESC}));
+    EXPECT_EQ(tree.read("viewed.txt"), "coffee\nfile\n");
+    ::setenv("QIX_CODEPAGE", "866", 1);
+    // The setting is read once by each thread, so a thread of its own reads it now.
+    bool ended = false;
+    std::thread([&] { ended = list({END, 'V', ESC}); }).join();
+    ::unsetenv("QIX_CODEPAGE");
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(tree.read("viewed.txt"), "coffee\nfile\nreport\n");
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
 }
 
 } // namespace

@@ -174,9 +174,10 @@ Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
     if (auto missing = missing_destination(p.fs, p.cfg.DESTPTH.clip())) return refusal(*missing);
     const std::string archive = new_archive(p.cfg.DESTPTH.clip(), zip_name);
     const auto host = p.fs.host_path(archive, true);
+    if (!host) return refusal(fitted(base_name(archive), ": INVALID NAME"));
     // Erasing the old archive would then erase the new one.
     const auto old_host = p.fs.host_path(source);
-    if (!host || (old_host && host == old_host)) return refusal(named("NEW ZIP IS THE ARCHIVE"));
+    if (old_host && host == old_host) return refusal(named("NEW ZIP IS THE ARCHIVE"));
     const std::string refused = exists_text(base_name(archive), source);
     const auto before = members_before(*host);
     if (!before) return refusal(refused);

@@ -160,6 +160,25 @@ TEST_F(ConvertTest, ADestinationThatIsNotThereIsNamedAndNothingRuns) {
     EXPECT_FALSE(scratch_exists());
 }
 
+// A ZIP name that is no DOS name (too long, a wildcard) is named as such, not taken for the
+// archive being converted, and nothing runs.
+TEST_F(ConvertTest, AZipNameThatIsNoDosNameIsSaidToBeSo) {
+    fixture("SAMPLE.ARC");
+    for (const char* name : {"SAMPLESAMPLE", "A*B"}) {
+        p.opt.ZIP_NAME = "SAMPLE.ARC";
+        p.convert.ZIP_FILE_NAME.clear();
+        console.type(name);
+        console.keys({ENTER, ENTER, ENTER, 'Y', ' '});
+        convert::CONVERTS(p);
+        EXPECT_FALSE(p.convert.CHECKED) << name;
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{"SAMPLESAMPLE.ZIP: INVALID NAME",
+                                                    "A*B.ZIP: INVALID NAME"}));
+    EXPECT_EQ(console.keys_left(), 0);
+    EXPECT_EQ(console.hand_overs(), 0);
+    EXPECT_TRUE(tree.exists("WORK/SAMPLE.ARC"));
+}
+
 TEST_F(ConvertTest, AFailedUnpackIsNotZippedItsLeftoversGoAndItIsNotChecked) {
     damaged_fixture("SAMPLE.LZH");
     p.opt.ZIP_NAME = "SAMPLE.LZH";

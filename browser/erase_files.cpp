@@ -26,7 +26,8 @@ constexpr VerbTexts PRINT{"       Press 'Y' to print...", "Printing..."};
 // An erase names what it will erase: the file (in the name cell), or how many are marked.
 std::string marked_prompt(Verb verb, std::int64_t marked) {
     if (verb == Verb::Print) return "  Press 'Y' to print marked files";
-    return "  Press 'Y' to erase " + std::to_string(marked) + " marked files";
+    return "  Press 'Y' to erase " + std::to_string(marked) +
+           (marked == 1 ? " marked file" : " marked files");
 }
 
 // One file erased or queued; the outcome is the last-error code. A failed deletion is shown

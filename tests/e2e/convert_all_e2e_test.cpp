@@ -84,7 +84,7 @@ TEST(ConvertAll, AFailedArchiveIsNamedInTheMiddleAndKept) {
     t.keys({"Enter"});
     ASSERT_TRUE(t.wait_for("1 CONVERTED, 1 FAILED: NOT TAGGED")) << t.screen_text();
     t.keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("Press 'Y' to erase 1 marked files")) << t.screen_text();
+    ASSERT_TRUE(t.wait_for("Press 'Y' to erase 1 marked file ")) << t.screen_text();
     t.keys({"y"});
     ASSERT_TRUE(t.wait_stable(300ms, 10s)) << t.screen_text();
     EXPECT_FALSE(fs::exists(work + "/A.LZH"));

@@ -68,8 +68,8 @@ void destination_command(frame::Program& p, Browser& b, OpKind kind) {
     std::unique_ptr<ui::Screen> window;
     if (kind == OpKind::Rename) {
         if (!ask_input(p, Prompt::Rename)) return;
+        // The copy mode stays the one chosen last: a rename replaces nothing in any mode.
         m.COPY_DEST = m.ENTRY_TEXT.clip();
-        m.COPY_MODE = 0;
     } else {
         window = std::make_unique<ui::Screen>(destination_window(m.COPY_DEST.ref(), cells));
         const bool chosen = ask_destination(p, *window, cells);

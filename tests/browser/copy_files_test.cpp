@@ -179,6 +179,29 @@ TEST_F(FileOps, RenameGivesTheHighlightedFileItsNewName) {
     EXPECT_EQ(text(*asked, 11, 29, 23), "\xCD\xCD\xCD\xCD\xCD Rename File \xCD\xCD\xCD\xCD\xCD");
 }
 
+// A rename, which never replaces, leaves the copy mode the user chose last: a copy after it
+// starts on that mode, so its name, kept as the destination, is not overwritten by the Enter
+// that was Skip before.
+TEST_F(FileOps, ARenameLeavesTheCopyModeChosenLast) {
+    tree.file("d/A.TXT", "old");
+    keys({key::DOWN, key::DOWN, 'C'});
+    type("D:\\");
+    keys({key::ENTER, 'S', key::ENTER});
+    keys({key::DOWN, key::DOWN, 'R'});
+    type("B.TXT");
+    keys({key::ENTER, key::ENTER}); // refused: FILE ALREADY EXISTS
+    keys({key::DOWN, key::DOWN, 'C', key::ENTER, key::ENTER, key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_TRUE(ever_shown("FILE ALREADY EXISTS"));
+    EXPECT_EQ(tree.read("c/WORK/B.TXT"), "b");
+    EXPECT_EQ(tree.read("d/A.TXT"), "old");
+    EXPECT_EQ(p.browser.COPY_MODE, 1);
+    // The second copy's window, before the Enter that completes its menu: the bar on Skip.
+    const pc::TextScreen& s = console.before_key(console.keys_awaited() - 2);
+    EXPECT_EQ(text(s, DEST_ROW + 1, DEST_COL + 22, 5), "B.TXT");
+    EXPECT_EQ(attr(s, DEST_ROW + 3, DEST_COL + 34), 0x30);
+}
+
 struct FailureCase {
     const char* name;
     int command;

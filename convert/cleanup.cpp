@@ -1,6 +1,7 @@
 // The scratch directory's clean-up. Files the conversion left there are deleted; so are
 // sub-directories, whole, since a directory the zip program emptied would otherwise keep the
-// scratch directory from ever being removed. An empty sub-directory is not a leftover.
+// scratch directory from ever being removed. An empty sub-directory is not a leftover. A link
+// goes itself; what it points to is never touched.
 #include "convert/converts.h"
 #include "dos/errors.h"
 #include "os/services.h"
@@ -40,9 +41,14 @@ void CLEAN_UP(frame::Program& p, const std::string& scratch) {
         const std::string full = scratch + "\\" + name;
         const auto host = p.fs.host_path(full);
         std::error_code ec;
-        if (host && std::filesystem::is_directory(std::filesystem::symlink_status(*host, ec))) {
+        const auto kind = host ? std::filesystem::symlink_status(*host, ec).type()
+                               : std::filesystem::file_type::none;
+        if (kind == std::filesystem::file_type::directory) {
             leftovers = leftovers || holds_files(*host);
             std::filesystem::remove_all(*host, ec);
+        } else if (kind == std::filesystem::file_type::symlink) {
+            leftovers = true;
+            std::filesystem::remove(*host, ec); // the link, never what it points to
         } else {
             leftovers = true;
             p.fs.remove(full);

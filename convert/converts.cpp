@@ -207,6 +207,10 @@ Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
                     return std::nullopt;
                 }
                 const Unpacked unpacked = unpacked_files(p.fs, scratch->dos_dir());
+                if (unpacked.links) {
+                    failure = named("UNPACK MADE A LINK, NOT ZIPPED");
+                    return std::nullopt;
+                }
                 if (unpacked.files.empty()) {
                     failure = named("UNPACK GAVE NO FILES");
                     return std::nullopt;

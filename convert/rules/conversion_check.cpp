@@ -22,6 +22,7 @@ Unpacked unpacked_files(dos::FileSystem& dos_fs, const std::string& scratch) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const auto kind = it->symlink_status(ec).type();
         if (kind == fs::file_type::directory) out.sub_directories = true;
+        if (kind == fs::file_type::symlink) out.links = true;
         if (it->path().filename().native().starts_with('.')) out.hidden_files = true;
         if (kind == fs::file_type::regular)
             out.files.push_back({it->path().native().substr(below)});

@@ -18,6 +18,9 @@ struct Unpacked {
     std::vector<UnpackedFile> files;
     bool sub_directories = false;
     bool hidden_files = false; // a name on the way begins with a dot: hidden in the DOS view
+    // A link among them: the zip program would go through it, and with its files moved take
+    // away what it points to, so nothing is zipped.
+    bool links = false;
 };
 
 // What lies in the scratch directory (a DOS path) after the unpack.

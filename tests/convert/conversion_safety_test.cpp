@@ -145,6 +145,25 @@ TEST_F(ConversionSafety, AnUnpackerThatGivesNoListIsNoProof) {
     EXPECT_EQ(zip_files("WORK/A.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
 }
 
+// An unpack program that leaves a link in the scratch directory has its files neither zipped
+// nor moved: the zip program would go through a link to a directory and take the user's own
+// files away with it. The link goes, and what it points to stays.
+TEST_F(ConversionSafety, ALinkTheUnpackMadeIsNeverZippedThrough) {
+    tree.file("USER/PRECIOUS.TXT", "the user's own");
+    tree.file("SRC/SUB/A.TXT", "a"); // a sub-directory: the tree is zipped recursed
+    ASSERT_EQ(::symlink(tree.path("USER").c_str(), tree.path("SRC/LINKDIR").c_str()), 0);
+    tar("A.TGZ", {"SUB", "LINKDIR"});
+    tree.file("BIN/FOREIGN", "#!/bin/sh\ncd \"$2\" && tar xf \"$1\"\n");
+    ::chmod(tree.path("BIN/FOREIGN").c_str(), 0755);
+    setenv("PATH", (tree.path("BIN") + ":" + std::getenv("PATH")).c_str(), 1);
+    convert_batch("A.TGZ", "FOREIGN");
+    EXPECT_FALSE(p.convert.CHECKED);
+    EXPECT_EQ(messages(), std::vector<std::string>{"A.TGZ: UNPACK MADE A LINK, NOT ZIPPED"});
+    EXPECT_EQ(tree.read("USER/PRECIOUS.TXT"), "the user's own");
+    EXPECT_FALSE(tree.exists("WORK/A.ZIP"));
+    EXPECT_FALSE(scratch_exists());
+}
+
 // What a killed run left in the scratch directory is not zipped into the next conversion's
 // archive, and a scratch directory a live run holds is left to it: the conversion takes a
 // sibling of its own.

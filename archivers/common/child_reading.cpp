@@ -1,10 +1,12 @@
 #include "archivers/common/child_reading.h"
 
 #include "archivers/common/abandon.h"
+#include "archivers/common/data_writer.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -47,6 +49,65 @@ class PipeSink : public EntrySink {
     PipeSink(int fd, std::string staging) : fd_(fd), staging_(std::move(staging)) { make_bucket(); }
     std::string data_file() const override { return archivers::data_file(staging_, count_); }
     void add(const Entry& e) override {
+        waiting_.push_back({e, nullptr});
+        next();
+    }
+    void add_file(const Entry& e, std::string data, unsigned mode,
+                  std::optional<std::time_t> mtime) override {
+        auto job = std::make_shared<DataWriter::Job>();
+        job->path = data_file();
+        held_ += data.size();
+        job->data = std::move(data);
+        job->mode = mode;
+        job->mtime = mtime;
+        writer_.write(job);
+        waiting_.push_back({e, job});
+        next();
+    }
+    void end(const Ending& end) {
+        while (!waiting_.empty()) send_first();
+        pending_ += "Z";
+        put(pending_, end.archive ? "1" : "0");
+        put(pending_, end.to_end ? "1" : "0");
+        put(pending_, end.why);
+        flush();
+    }
+
+  private:
+    static constexpr std::size_t PIECE = 64 * 1024;
+    // At most this many files, and bytes, held while they are written.
+    static constexpr std::size_t WAITING = 256;
+    static constexpr std::size_t HELD = 16 << 20;
+
+    struct Waiting {
+        Entry e;
+        std::shared_ptr<DataWriter::Job> job; // null: the entry is complete
+    };
+
+    // The next entry's data file; the entries go out in archive order, each once its file is
+    // written.
+    void next() {
+        ++count_;
+        if (count_ % BUCKET == 0) make_bucket();
+        while (!waiting_.empty() && (!waiting_.front().job || writer_.done(*waiting_.front().job) ||
+                                     waiting_.size() > WAITING || held_ > HELD))
+            send_first();
+    }
+    void send_first() {
+        Waiting w = std::move(waiting_.front());
+        waiting_.pop_front();
+        if (w.job) {
+            writer_.wait(*w.job);
+            held_ -= w.job->data_size;
+            w.e.whole = w.job->whole;
+            if (w.e.whole) {
+                w.e.crc = w.job->crc;
+                w.e.size = w.job->data_size;
+            }
+        }
+        send(w.e);
+    }
+    void send(const Entry& e) {
         pending_ += "E";
         put(pending_, std::string(1, static_cast<char>(e.kind)));
         put(pending_, e.name);
@@ -58,19 +119,7 @@ class PipeSink : public EntrySink {
         put(pending_, number(e.crc));
         put(pending_, std::to_string(e.size));
         if (pending_.size() >= PIECE) flush();
-        ++count_;
-        if (count_ % BUCKET == 0) make_bucket();
     }
-    void end(const Ending& end) {
-        pending_ += "Z";
-        put(pending_, end.archive ? "1" : "0");
-        put(pending_, end.to_end ? "1" : "0");
-        put(pending_, end.why);
-        flush();
-    }
-
-  private:
-    static constexpr std::size_t PIECE = 64 * 1024;
     void make_bucket() const { ::mkdir(fs::path(data_file()).parent_path().c_str(), 0700); }
     void flush() {
         write_all(fd_, pending_);
@@ -81,6 +130,9 @@ class PipeSink : public EntrySink {
     std::string staging_;
     std::size_t count_ = 0;
     std::string pending_;
+    std::deque<Waiting> waiting_;
+    std::size_t held_ = 0; // bytes of the files being written
+    DataWriter writer_;    // last: its threads end before what they write to goes
 };
 
 class Parser {

@@ -37,13 +37,20 @@ struct Entry {
 // converter can zip it), else those of a file made here.
 unsigned file_mode(std::optional<unsigned> stored);
 
-// Where a reader puts what it read: each file's data into data_file() before add().
+// Where a reader puts what it read: each file's data into data_file() before add(), or a
+// small file's whole data handed to add_file(), which makes the file itself (its permissions
+// `mode`, its time `mtime`) and fills in the entry's whole, crc and size.
 class EntrySink {
   public:
     virtual ~EntrySink() = default;
     virtual std::string data_file() const = 0;
     virtual void add(const Entry& e) = 0;
+    virtual void add_file(const Entry& e, std::string data, unsigned mode,
+                          std::optional<std::time_t> mtime) = 0;
 };
+
+// Members up to this size are read into memory and handed to add_file().
+constexpr std::uint64_t SMALL_FILE = 1 << 20;
 
 // How the reading ended.
 struct Ending {

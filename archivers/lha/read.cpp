@@ -78,14 +78,57 @@ archivers::Entry entry_of(const LHAFileHeader& h) {
     return e;
 }
 
+// Decodes the member's data into put(bytes, count); whole when its length and CRC-16 are
+// those the header gives.
+template <typename Put> bool decode(LHAReader* reader, const LHAFileHeader& h, Put put) {
+    std::uint16_t crc = 0;
+    std::size_t length = 0;
+    unsigned char buf[65536];
+    for (std::size_t n; (n = lha_reader_read(reader, buf, sizeof buf)) > 0;) {
+        crc = crc16_update(crc, buf, n);
+        length += n;
+        if (length > h.length || !put(buf, n)) return false;
+    }
+    return length == h.length && crc == h.crc;
+}
+
+// A member too large to be held: written as it is decoded, the CRC-32 of the bytes counted as
+// they go.
+bool write_member(LHAReader* reader, const LHAFileHeader& h, unsigned mode,
+                  std::optional<std::time_t> mtime, archivers::Entry& e, const std::string& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) return false;
+    std::uint32_t crc32 = 0;
+    const bool ok = decode(reader, h, [&](const unsigned char* buf, std::size_t n) {
+        crc32 = dos::crc32_update(crc32, {reinterpret_cast<const char*>(buf), n});
+        for (std::size_t done = 0; done < n;) {
+            const ssize_t w = ::write(fd, buf + done, n - done);
+            if (w <= 0) return false;
+            done += static_cast<std::size_t>(w);
+        }
+        return true;
+    });
+    if (ok && mtime) {
+        const timespec times[2] = {{*mtime, 0}, {*mtime, 0}};
+        ::futimens(fd, times);
+    }
+    if (ok) {
+        e.crc = crc32;
+        e.size = h.length;
+    }
+    return ::close(fd) == 0 && ok;
+}
+
 // The member's data with its permissions (the stored ones, else `fresh`, those of a file made
-// here) and time, whole when its length and CRC-16 are those the header gives; the CRC-32 of
-// the bytes written is counted as they go. The archive's owner numbers are not applied: the
-// files are this user's.
-bool write_member(LHAReader* reader, LHAFileHeader& h, unsigned fresh, archivers::Entry& e,
-                  archivers::EntrySink& out) {
+// here) and time, whole when its length and CRC-16 are those the header gives; a small one is
+// held and handed over for writing. The archive's owner numbers are not applied: the files are
+// this user's.
+void give_member(LHAReader* reader, LHAFileHeader& h, unsigned fresh, archivers::Entry e,
+                 archivers::EntrySink& out) {
     const unsigned mode =
         LHA_FILE_HAVE_EXTRA(&h, LHA_FILE_UNIX_PERMS) ? archivers::file_mode(h.unix_perms) : fresh;
+    const std::optional<std::time_t> mtime =
+        h.timestamp != 0 ? std::optional<std::time_t>(h.timestamp) : std::nullopt;
     std::string file = out.data_file();
     if (h.os_type == LHA_OS_TYPE_MACOS) {
         // MacLHA's MacBinary header is taken off by the library as it extracts, and the
@@ -93,36 +136,19 @@ bool write_member(LHAReader* reader, LHAFileHeader& h, unsigned fresh, archivers
         h.extra_flags &= ~static_cast<unsigned>(LHA_FILE_UNIX_UID_GID);
         h.unix_perms = mode;
         h.extra_flags |= LHA_FILE_UNIX_PERMS;
-        return lha_reader_extract(reader, file.data(), nullptr, nullptr) != 0;
+        e.whole = lha_reader_extract(reader, file.data(), nullptr, nullptr) != 0;
+    } else if (h.length <= archivers::SMALL_FILE) {
+        std::string data;
+        data.reserve(h.length);
+        if (decode(reader, h, [&](const unsigned char* buf, std::size_t n) {
+                data.append(reinterpret_cast<const char*>(buf), n);
+                return true;
+            }))
+            return out.add_file(e, std::move(data), mode, mtime);
+    } else {
+        e.whole = write_member(reader, h, mode, mtime, e, file);
     }
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd < 0) return false;
-    std::uint16_t crc = 0;
-    std::uint32_t crc32 = 0;
-    std::size_t length = 0;
-    bool ok = true;
-    unsigned char buf[65536];
-    for (std::size_t n; ok && (n = lha_reader_read(reader, buf, sizeof buf)) > 0;) {
-        crc = crc16_update(crc, buf, n);
-        crc32 = dos::crc32_update(crc32, {reinterpret_cast<const char*>(buf), n});
-        length += n;
-        for (std::size_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(fd, buf + done, n - done);
-            ok = w > 0;
-            if (ok) done += static_cast<std::size_t>(w);
-        }
-    }
-    ok = ok && length == h.length && crc == h.crc;
-    if (ok && h.timestamp != 0) {
-        const timespec times[2] = {{static_cast<std::time_t>(h.timestamp), 0},
-                                   {static_cast<std::time_t>(h.timestamp), 0}};
-        ::futimens(fd, times);
-    }
-    if (ok) {
-        e.crc = crc32;
-        e.size = length;
-    }
-    return ::close(fd) == 0 && ok;
+    out.add(e);
 }
 
 } // namespace
@@ -149,8 +175,9 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
         end = source.at + h->compressed_length;
         archivers::Entry e = entry_of(*h);
         if (e.kind == archivers::Entry::Kind::file)
-            e.whole = write_member(reader.get(), *h, fresh, e, out);
-        out.add(e);
+            give_member(reader.get(), *h, fresh, std::move(e), out);
+        else
+            out.add(e);
     }
     if (!any) return {false, false, ""};
     if (ends_there(source.file, end)) return {};

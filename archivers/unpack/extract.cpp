@@ -7,6 +7,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,19 @@ bool write_data(struct archive* a, archive_entry* entry, const std::string& file
     return ::close(fd) == 0 && ok;
 }
 
+// A small member's data held whole, sparse members' gaps as zeros; nullopt when it cannot be
+// read to its stored size.
+std::optional<std::string> held_data(struct archive* a, archive_entry* entry) {
+    std::string data(static_cast<std::size_t>(archive_entry_size(entry)), '\0');
+    std::size_t at = 0;
+    for (la_ssize_t n; at < data.size(); at += static_cast<std::size_t>(n))
+        if ((n = archive_read_data(a, data.data() + at, data.size() - at)) <= 0)
+            return std::nullopt;
+    char more = 0;
+    if (archive_read_data(a, &more, 1) != 0) return std::nullopt;
+    return data;
+}
+
 archivers::Entry entry_of(archive_entry* entry) {
     using Kind = archivers::Entry::Kind;
     archivers::Entry e;
@@ -108,9 +122,18 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
     while ((rc = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || rc == ARCHIVE_WARN) {
         any = true;
         archivers::Entry e = entry_of(entry);
-        if (e.kind == archivers::Entry::Kind::file)
-            e.whole = write_data(a.get(), entry, out.data_file(),
-                                 e.mode ? archivers::file_mode(e.mode) : fresh, e);
+        const unsigned mode = e.mode ? archivers::file_mode(e.mode) : fresh;
+        const bool small =
+            archive_entry_size_is_set(entry) && archive_entry_size(entry) >= 0 &&
+            static_cast<std::uint64_t>(archive_entry_size(entry)) <= archivers::SMALL_FILE;
+        if (e.kind == archivers::Entry::Kind::file && small) {
+            if (auto data = held_data(a.get(), entry)) {
+                out.add_file(e, std::move(*data), mode, e.mtime);
+                continue;
+            }
+        } else if (e.kind == archivers::Entry::Kind::file) {
+            e.whole = write_data(a.get(), entry, out.data_file(), mode, e);
+        }
         out.add(e);
     }
     if (rc == ARCHIVE_EOF) return {};

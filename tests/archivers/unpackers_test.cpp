@@ -325,6 +325,24 @@ TEST(Unpackers, ListEveryEntryTheyReadWithTheSizeAndCrcOfWhatIsOnDisk) {
     EXPECT_EQ(member_list(d, "UNPACK.EXE", " MISSING.TGZ OUT3\\"), "END\tcut\n");
 }
 
+// Small files are written side by side with the reading and large ones as they are read: the
+// list keeps the archive's order and each file's own size and CRC.
+TEST(Unpackers, ListFilesSmallAndLargeInTheArchivesOrder) {
+    Desk d;
+    const std::string large(3 << 20, 'x');
+    testkit::Members members;
+    for (int i = 0; i < 300; ++i)
+        members.emplace_back("f" + std::to_string(1000 + i) + ".txt", std::to_string(i));
+    members.insert(members.begin() + 150, {"large.bin", large});
+    write_tgz(d.tree.path("work/MIXED.TGZ"), members);
+    std::string expected;
+    for (const auto& [name, data] : members)
+        expected += "F\t" + std::to_string(data.size()) + "\t" + crc_of(data) + "\t" + name + "\n";
+    EXPECT_EQ(member_list(d, "UNPACK.EXE", " MIXED.TGZ OUT\\"), expected + "END\twhole\n");
+    EXPECT_EQ(d.tree.read("work/OUT/large.bin"), large);
+    EXPECT_EQ(d.tree.read("work/OUT/f1299.txt"), "299");
+}
+
 // DOS archivers stored names in the code page of their country, which QIX_CODEPAGE names;
 // the file gets the UTF-8 name, and the member list names it so.
 TEST(Unpackers, ReadDosNamesInTheUsersCodePage) {

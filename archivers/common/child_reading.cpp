@@ -19,7 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The data files go a hundred to a directory, in groups of SPREAD directories that take the
+// files in turn: files being made side by side are then made in different directories, which
+// the kernel makes new names in at once, where it takes one directory's names one at a time.
 constexpr std::size_t BUCKET = 100;
+constexpr std::size_t SPREAD = 8;
 
 // Records on the pipe: fields as "<length>:<bytes>", an entry as "E" and its nine fields, the
 // end as "Z" and three.
@@ -88,7 +92,7 @@ class PipeSink : public EntrySink {
     // written.
     void next() {
         ++count_;
-        if (count_ % BUCKET == 0) make_bucket();
+        if (count_ % (BUCKET * SPREAD) == 0) make_bucket();
         while (!waiting_.empty() && (!waiting_.front().job || writer_.done(*waiting_.front().job) ||
                                      waiting_.size() > WAITING || held_ > HELD))
             send_first();
@@ -120,7 +124,11 @@ class PipeSink : public EntrySink {
         put(pending_, std::to_string(e.size));
         if (pending_.size() >= PIECE) flush();
     }
-    void make_bucket() const { ::mkdir(fs::path(data_file()).parent_path().c_str(), 0700); }
+    // The next group's directories.
+    void make_bucket() const {
+        for (std::size_t i = count_; i < count_ + SPREAD; ++i)
+            ::mkdir(fs::path(archivers::data_file(staging_, i)).parent_path().c_str(), 0700);
+    }
     void flush() {
         write_all(fd_, pending_);
         pending_.clear();
@@ -201,9 +209,10 @@ Reading parse(const std::string& text) {
 } // namespace
 
 std::string data_file(const std::string& staging, std::size_t index) {
-    // A directory of a few thousand names is searched name by name on some file systems;
-    // the data files go a hundred to a directory.
-    return staging + "/" + std::to_string(index / BUCKET) + "/" + std::to_string(index % BUCKET);
+    // A directory of a few thousand names is searched name by name on some file systems.
+    const std::size_t group = index / (BUCKET * SPREAD);
+    return staging + "/" + std::to_string(group * SPREAD + index % SPREAD) + "/" +
+           std::to_string(index);
 }
 
 Reading read_in_child(Ending (*read)(const std::string& archive, EntrySink& out),

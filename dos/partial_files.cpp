@@ -1,5 +1,6 @@
 #include "dos/partial_files.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -35,7 +36,8 @@ void remove_partial(int sig) {
     raise(sig);
 }
 
-// The process id a partial file's name carries, or 0.
+// The process id a partial file's name carries, or 0 when the name is not one mkstemp made of
+// partial_pattern (its six letters and digits last).
 pid_t pid_of(std::string_view name) {
     if (!name.starts_with(PREFIX)) return 0;
     name.remove_prefix(PREFIX.size());
@@ -43,7 +45,10 @@ pid_t pid_of(std::string_view name) {
     std::size_t i = 0;
     for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 100000000; ++i)
         pid = pid * 10 + (name[i] - '0');
-    return i > 0 && i < name.size() && name[i] == '-' ? pid : 0;
+    if (i == 0 || name.size() != i + 7 || name[i] != '-') return 0;
+    for (const char c : name.substr(i + 1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return 0;
+    return pid;
 }
 
 bool alive(pid_t pid) {

@@ -51,10 +51,11 @@ TEST_F(FileOps, PartialCopiesOfRunsNoLongerAliveGoWhenTheBrowserWritesThere) {
     };
     const Partial partials[] = {
         {".qix-new-" + dead + "-aaaaaa", 3600, false},
-        {".qix-new-" + dead + "-bbbbbb", 0, true},     // still being written, as far as one knows
-        {".qix-new-" + live + "-cccccc", 3600, true},  // its run is alive
-        {".qix-new-XYZabc", 3600, true},               // no run's name
-        {".qix-new-" + dead + "x-dddddd", 3600, true}, // no id in its name
+        {".qix-new-" + dead + "-bbbbbb", 0, true},       // still being written, as far as one knows
+        {".qix-new-" + live + "-cccccc", 3600, true},    // its run is alive
+        {".qix-new-XYZabc", 3600, true},                 // no run's name
+        {".qix-new-" + dead + "x-dddddd", 3600, true},   // no id in its name
+        {".qix-new-" + dead + "-notes.txt", 3600, true}, // not what a copy names one
     };
     for (const Partial& f : partials) {
         tree.file("d/" + f.name, "part");

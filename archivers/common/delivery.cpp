@@ -5,6 +5,7 @@
 #include "archivers/common/unpacked_path.h"
 #include "archivers/common/visible_text.h"
 #include "dos/dos_name.h"
+#include "dos/side_by_side.h"
 #include "zipfmt/file_crc32.h"
 
 #include <cstdio>
@@ -79,6 +80,7 @@ class Placer {
     }
 
     Delivered finish() {
+        move_files();
         // Last, so that the files delivered into them do not change them again.
         for (auto it = dirs_made_.rbegin(); it != dirs_made_.rend(); ++it) {
             const std::string path = dest_ + "/" + it->first;
@@ -169,32 +171,71 @@ class Placer {
         }
         std::string placed = joined(*parent, dos_showable(leaf));
         const auto holder = taken_.find(placed);
-        const auto [size, crc] = written(e, data);
-        // Most names are free: a rename that replaces nothing says so, and only a name it
-        // finds taken is looked at on disk.
-        const bool moved = holder == taken_.end() && crc &&
-                           ::renameat2(AT_FDCWD, data.c_str(), AT_FDCWD,
-                                       (dest_ + "/" + placed).c_str(), RENAME_NOREPLACE) == 0;
-        const auto kind = moved ? fs::file_type::regular : on_disk(placed);
-        if (holder != taken_.end() ||
-            (kind != fs::file_type::not_found && kind != fs::file_type::regular)) {
+        if (holder != taken_.end()) {
             const std::string was = placed;
             placed = free_name(*parent, dos_showable(leaf));
-            if (holder != taken_.end() && holder->second == rel)
+            if (holder->second == rel)
                 note(e.name, ("is there twice: the later one is kept as " + placed).c_str());
             else
                 note(e.name, ("is kept as " + placed + ": " + was + " is taken").c_str());
         }
         taken_[placed] = rel;
-        std::error_code ec;
-        if (!crc || (!moved && (fs::rename(data, dest_ + "/" + placed, ec), ec))) {
+        const auto [size, crc] = written(e, data);
+        if (!crc) {
             out_.list.file(placed, 0, std::nullopt);
             refuse(e.name, "could not be written");
             return;
         }
-        out_.list.file(placed, size, crc);
-        std::printf(tool_.extracted, visible_name(placed).c_str());
-        std::printf("\n");
+        moves_.push_back(
+            {&e, rel, data, *parent, placed, size, *crc, out_.list.file(placed, size, crc), false});
+    }
+
+    // A file's way into the destination, taken once every name is known.
+    struct Move {
+        const Entry* e;
+        std::string rel, data, parent, placed;
+        std::uint64_t size;
+        std::uint32_t crc;
+        std::size_t line; // in the member list
+        bool linked;
+    };
+
+    // Most names are free: the files are linked in under them side by side (a link, unlike a
+    // rename between directories, is made in many directories at once, and replaces
+    // nothing), and their staging names go. Only a file whose link failed has its name looked
+    // at on disk, and is renamed in: over a file of the destination, under a free name beside
+    // a directory or a link.
+    void move_files() {
+        dos::side_by_side(moves_.size(), [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                Move& m = moves_[i];
+                m.linked = ::link(m.data.c_str(), (dest_ + "/" + m.placed).c_str()) == 0 &&
+                           ::unlink(m.data.c_str()) == 0;
+            }
+        });
+        for (Move& m : moves_) {
+            if (!m.linked && !moved_over(m)) {
+                out_.list.set_file(m.line, m.placed, 0, std::nullopt);
+                refuse(m.e->name, "could not be written");
+                continue;
+            }
+            std::printf(tool_.extracted, visible_name(m.placed).c_str());
+            std::printf("\n");
+        }
+    }
+
+    bool moved_over(Move& m) {
+        const auto kind = on_disk(m.placed);
+        if (kind != fs::file_type::not_found && kind != fs::file_type::regular) {
+            const std::string was = m.placed;
+            m.placed = free_name(m.parent, split_last(m.placed).second);
+            taken_[m.placed] = m.rel;
+            note(m.e->name, ("is kept as " + m.placed + ": " + was + " is taken").c_str());
+            out_.list.set_file(m.line, m.placed, m.size, m.crc);
+        }
+        std::error_code ec;
+        fs::rename(m.data, dest_ + "/" + m.placed, ec);
+        return !ec;
     }
 
     const Unpacker& tool_;
@@ -204,6 +245,7 @@ class Placer {
     std::map<std::string, std::string> dirs_;  // stored directory path: its placed path
     std::map<std::string, std::string> taken_; // placed path: the stored path ("/" for dirs)
     std::vector<std::pair<std::string, const Entry*>> dirs_made_;
+    std::vector<Move> moves_;
 };
 
 } // namespace

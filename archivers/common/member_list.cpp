@@ -28,11 +28,18 @@ bool write_all(int fd, const std::string& text) {
 
 } // namespace
 
-void MemberList::file(const std::string& path, std::uint64_t size,
-                      std::optional<std::uint32_t> crc) {
+std::size_t MemberList::file(const std::string& path, std::uint64_t size,
+                             std::optional<std::uint32_t> crc) {
+    lines_.emplace_back();
+    set_file(lines_.size() - 1, path, size, crc);
+    return lines_.size() - 1;
+}
+
+void MemberList::set_file(std::size_t line, const std::string& path, std::uint64_t size,
+                          std::optional<std::uint32_t> crc) {
     char sum[16] = "-";
     if (crc) std::snprintf(sum, sizeof sum, "%08x", static_cast<unsigned>(*crc));
-    lines_.push_back("F\t" + std::to_string(size) + "\t" + sum + "\t" + field(path));
+    lines_[line] = "F\t" + std::to_string(size) + "\t" + sum + "\t" + field(path);
 }
 
 void MemberList::directory(const std::string& path) {

@@ -18,8 +18,11 @@ namespace archivers {
 
 class MemberList {
   public:
-    // crc: nullopt when the file was not written whole.
-    void file(const std::string& path, std::uint64_t size, std::optional<std::uint32_t> crc);
+    // crc: nullopt when the file was not written whole. Returns the line's number, by which
+    // set_file() gives the file what it turned out to be.
+    std::size_t file(const std::string& path, std::uint64_t size, std::optional<std::uint32_t> crc);
+    void set_file(std::size_t line, const std::string& path, std::uint64_t size,
+                  std::optional<std::uint32_t> crc);
     void directory(const std::string& path);
     void link(const std::string& path, const std::string& target);
     void other(const std::string& path);

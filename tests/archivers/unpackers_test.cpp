@@ -670,3 +670,29 @@ TEST(Unpackers, ALinkPlantedInTheDestinationIsNeverFollowed) {
     EXPECT_EQ(d.tree.read("work/OUT/SUB~1/x.txt"), "x");
     EXPECT_EQ(d.tree.read("work/OUT/TOP~1.TXT"), "t");
 }
+
+// What the destination already holds under a member's name: a file is replaced by the
+// member, a directory keeps its place and the member goes beside it under a free name, which
+// the member list gives.
+TEST(Unpackers, AFileInTheWayIsReplacedAndADirectoryInTheWayIsKeptBeside) {
+    Desk d;
+    const testkit::Members members{{"old.txt", "new"}, {"dir.txt", "d"}};
+    d.tree.file("work/P.LZH", testkit::lzh_bytes(members));
+    write_tgz(d.tree.path("work/P.TGZ"), members);
+    for (const auto& [exe, tail] :
+         {std::pair{"LHA.EXE", " e P OUT1\\"}, std::pair{"UNPACK.EXE", " P.TGZ OUT2\\"}}) {
+        const std::string out = std::string("work/") + (exe[0] == 'L' ? "OUT1" : "OUT2");
+        d.tree.file(out + "/old.txt", "old");
+        d.tree.dir(out + "/dir.txt");
+        archivers::Outcome run;
+        const std::string list = member_list(d, exe, tail, &run);
+        EXPECT_EQ(run.status, 1) << exe << run.output;
+        EXPECT_EQ(d.tree.read(out + "/old.txt"), "new") << exe;
+        EXPECT_TRUE(fs::is_directory(d.tree.path(out + "/dir.txt"))) << exe;
+        EXPECT_EQ(d.tree.read(out + "/DIR~1.TXT"), "d") << exe;
+        EXPECT_EQ(list, "F\t3\t" + crc_of("new") + "\told.txt\nF\t1\t" + crc_of("d") +
+                            "\tDIR~1.TXT\nEND\twhole\n")
+            << exe;
+        no_leftovers(d);
+    }
+}

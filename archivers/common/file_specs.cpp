@@ -1,10 +1,13 @@
 #include "archivers/common/file_specs.h"
 
+#include "dos/host_text.h"
+#include "dos/name_pattern.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 namespace archivers {
 
@@ -24,8 +27,12 @@ SplitSpec split_spec(std::string spec) {
     return {spec.substr(0, cut + 1), spec.substr(cut + 1)};
 }
 
-bool same_name(const std::string& a, const std::string& b) {
-    return upper(a) == upper(b);
+bool same_name(std::string_view a, std::string_view b) {
+    const auto same_letter = [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) ==
+               std::toupper(static_cast<unsigned char>(y));
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_letter);
 }
 
 // An exclude spec with its directory made absolute, so that "SUB\*.BAK", "C:\WORK\SUB\*.BAK"
@@ -101,12 +108,13 @@ struct Walker {
     KnownDirs& known;
     const SpecRules& rules;
     const std::vector<Exclude>& excludes;
-    std::set<std::string>& seen;
+    std::unordered_set<std::string>& seen;
     Expansion& out;
     std::string pattern;
     std::string base; // host directory member names start from
     std::string drive_root;
     bool matched = false;
+    const dos::NamePattern matcher{pattern}; // the pattern laid out once for every entry
 
     std::string member_name(const std::string& host_dir, const std::string& host_name) const {
         const std::string& from = rules.paths == StoredPaths::Full ? drive_root : base;
@@ -118,7 +126,7 @@ struct Walker {
 
     void note_if_empty(const dos::DirEntry& e, const std::string& host_dir,
                        const std::string& abs_dir) {
-        if (!dos::wildcard_match(upper(pattern), e.name) || excluded(e, abs_dir, excludes)) return;
+        if (!matcher.matches(e.name) || excluded(e, abs_dir, excludes)) return;
         const std::string host = host_dir + (host_dir.back() == '/' ? "" : "/") + e.host_name;
         std::error_code ec;
         if (!std::filesystem::is_empty(host, ec) || ec || !seen.insert(host).second) return;
@@ -127,10 +135,15 @@ struct Walker {
     }
 
     void walk(const std::string& dos_dir) {
+        // Only the entries the pattern names are read, and the directories to recurse into.
+        take(dos_dir, fs.list(dir_arg(dos_dir), pattern, rules.recurse));
+    }
+
+    // The entries of a directory that the pattern names.
+    void take(const std::string& dos_dir,
+              const std::optional<std::vector<dos::DirEntry>>& entries) {
         const DirFacts& facts = known.of(dos_dir);
         const auto& host_dir = facts.host;
-        // Only the entries the pattern names are read, and the directories to recurse into.
-        const auto entries = fs.list(dir_arg(dos_dir), pattern, rules.recurse);
         if (!host_dir || !entries) return;
         const std::string& abs_dir = facts.absolute;
         for (const dos::DirEntry& e : *entries) {
@@ -145,7 +158,7 @@ struct Walker {
             }
             // Devices, sockets and pipes cannot be archived: reading one could block forever.
             if (e.attr & dos::attr::SYSTEM) continue;
-            const bool hit = dos::wildcard_match(upper(pattern), e.name) ||
+            const bool hit = matcher.matches(e.name) ||
                              (!has_wildcards(pattern) && same_name(pattern, e.host_name));
             if (!hit || excluded(e, abs_dir, excludes)) continue;
             matched = true;
@@ -158,6 +171,18 @@ struct Walker {
         }
     }
 };
+
+// Whether the entries a name without wildcards matched hold the one it shows, a file: the
+// path then resolves to that file, so it names no directory. The path's resolution reads the
+// name upper-cased, and a last dot as no extension: such a name is left to a stat of it.
+bool shows_a_file(const std::optional<std::vector<dos::DirEntry>>& named,
+                  const std::string& pattern) {
+    if (!named || pattern.ends_with('.')) return false;
+    const std::string shown = dos::upper_437(pattern);
+    return std::any_of(named->begin(), named->end(), [&](const dos::DirEntry& e) {
+        return e.name == shown && !(e.attr & dos::attr::DIRECTORY);
+    });
+}
 
 // A list line without the blanks around it; blank lines name nothing.
 void add_line(std::vector<std::string>& lines, const std::string& line) {
@@ -201,7 +226,7 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
     const dos::FileSystem::Hold hold(fs);
     KnownDirs known(fs);
     Expansion out;
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
     std::vector<Exclude> excludes;
     for (const std::string& x : rules.excludes) {
         const SplitSpec s = split_spec(x);
@@ -209,10 +234,17 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
     }
     for (const std::string& spec : specs) {
         SplitSpec s = split_spec(spec);
+        std::optional<std::vector<dos::DirEntry>> named;
         if (!has_wildcards(spec) && !s.pattern.empty()) {
+            if (!rules.recurse) named = fs.list(dir_arg(s.dir), s.pattern, false);
             const std::string whole = s.dir + s.pattern;
-            const auto st = fs.stat(whole);
-            if (st && (st->attr & dos::attr::DIRECTORY)) s = {whole + "\\", "*.*"};
+            if (!shows_a_file(named, s.pattern)) {
+                const auto st = fs.stat(whole);
+                if (st && (st->attr & dos::attr::DIRECTORY)) {
+                    s = {whole + "\\", "*.*"};
+                    named.reset();
+                }
+            }
         }
         if (s.pattern.empty()) s.pattern = "*.*";
         const DirFacts& dir = known.of(s.dir);
@@ -225,7 +257,10 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
                  s.pattern,
                  dir.host.value_or(""),
                  dir.drive_root};
-        if (dir.host) w.walk(s.dir);
+        if (dir.host && named)
+            w.take(s.dir, named);
+        else if (dir.host)
+            w.walk(s.dir);
         if (!w.matched) out.unmatched.push_back(spec);
     }
     return out;

@@ -122,10 +122,9 @@ bool dialogue(frame::Program& p) {
 }
 
 // How a conversion ended: `failure` says why its archive may not be offered for erasing
-// (nullopt: proven), `note` what the new archive does not carry though the proof held.
+// (nullopt: proven).
 struct Outcome {
     std::optional<std::string> failure;
-    std::optional<std::string> note;
     bool ran = false; // the programs ran, and their output is on the screen
 };
 
@@ -242,7 +241,7 @@ Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
     else if (const auto r = prove(*list, *now, *before))
         failure = refusal_text(*r, in_batch ? source : "");
     else if (const auto r = left_out(*list))
-        outcome.note = refusal_text(*r, in_batch ? source : "");
+        failure = refusal_text(*r, in_batch ? source : "");
     return outcome;
 }
 
@@ -250,7 +249,6 @@ Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
 void tell(frame::Program& p, const Outcome& outcome) {
     p.convert.CHECKED = !outcome.failure;
     if (outcome.failure) show_conversion_message(p.ui, *outcome.failure);
-    if (outcome.note) show_conversion_message(p.ui, *outcome.note);
 }
 
 void interactive(frame::Program& p) {

@@ -33,8 +33,9 @@ std::optional<std::string> overlap(const std::vector<std::string>& stored,
                                    const std::vector<archivers::Member>& before);
 
 // The first of the links and other entries the unpack left out, which the new archive does
-// not carry, with how many more there are ("LEFT OUT", "LEFT OUT, 2 MORE"): no refusal, but
-// the user is told. nullopt when there are none.
+// not carry, with how many more there are ("LEFT OUT", "LEFT OUT, 2 MORE"): the rest is
+// converted, but the archive, the only place that still holds them, is not offered for
+// erasing. nullopt when there are none.
 std::optional<Refusal> left_out(const MemberList& list);
 
 // The message window's text for a refusal, fitted to its width: an archive's name first

@@ -254,13 +254,14 @@ TEST_F(ConversionSafety, AnAliasedArchiveIsNamedAfterItsHostName) {
     EXPECT_EQ(zip_files("WORK/PROJ-1_0.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
 }
 
-// A link the unpacker leaves out is named, and the rest converts.
-TEST_F(ConversionSafety, ALinkLeftOutIsNamedAndTheRestConverts) {
+// A link the unpacker leaves out is named and the rest converts; the archive, which alone
+// still holds the link, is not offered for erasing.
+TEST_F(ConversionSafety, ALinkLeftOutIsNamedTheRestConvertsAndTheArchiveStays) {
     tree.file("SRC/A.TXT", "a");
     std::filesystem::create_symlink("A.TXT", tree.path("SRC/LINK.TXT"));
     tar("LINK.TGZ", {"A.TXT", "LINK.TXT"});
     convert_batch("LINK.TGZ", "UNPACK");
-    EXPECT_TRUE(p.convert.CHECKED);
+    EXPECT_FALSE(p.convert.CHECKED);
     EXPECT_EQ(messages(), std::vector<std::string>{"LINK.TGZ: LINK.TXT: LEFT OUT"});
     EXPECT_EQ(zip_files("WORK/LINK.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
 }

@@ -18,6 +18,7 @@
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace pkzip {
 
@@ -95,7 +96,8 @@ archivers::SpecRules spec_rules(const CommandTail& t, dos::FileSystem& fs, bool&
 // names that are really the same collide.
 std::optional<std::pair<const archivers::PickedFile*, const archivers::PickedFile*>>
 duplicate_member(const std::vector<archivers::PickedFile>& files, archivers::StoredPaths paths) {
-    std::map<std::string, const archivers::PickedFile*> names;
+    std::unordered_map<std::string, const archivers::PickedFile*> names;
+    names.reserve(files.size());
     for (const auto& f : files) {
         const std::string key =
             paths == archivers::StoredPaths::None ? archivers::upper(f.member) : f.member;
@@ -136,7 +138,9 @@ int run_zip(const std::vector<archivers::PickedFile>& files, const ZipOptions& o
                             archivers::visible_name(f.host));
             continue;
         }
-        groups[f.base] += f.member + "\n";
+        std::string& names = groups[f.base];
+        names += f.member;
+        names += '\n';
     }
     int result = 12;
     for (const auto& [base, names] : groups) {

@@ -73,11 +73,30 @@ std::optional<std::string> held_data(struct archive* a, archive_entry* entry) {
     return data;
 }
 
-archivers::Entry entry_of(archive_entry* entry) {
+// The bytes of a name the library read as Latin-1: each character below 256 is one byte. A
+// name with a character above (an LZH header that stores its name in UTF-16) is kept as the
+// UTF-8 the library made of it.
+std::string stored_bytes(const std::string& latin1) {
+    std::string bytes;
+    for (std::size_t i = 0; i < latin1.size(); ++i) {
+        const auto c = static_cast<unsigned char>(latin1[i]);
+        if (c < 0x80) {
+            bytes += latin1[i];
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < latin1.size()) {
+            bytes += static_cast<char>(((c & 0x03) << 6) | (latin1[++i] & 0x3F));
+        } else {
+            return latin1;
+        }
+    }
+    return bytes;
+}
+
+archivers::Entry entry_of(archive* a, archive_entry* entry) {
     using Kind = archivers::Entry::Kind;
     archivers::Entry e;
     const char* name = archive_entry_pathname(entry);
     e.name = name ? name : "";
+    if (archive_format(a) == ARCHIVE_FORMAT_LHA) e.name = stored_bytes(e.name);
     if (const auto perm = archive_entry_perm(entry)) e.mode = static_cast<unsigned>(perm);
     if (archive_entry_mtime_is_set(entry)) e.mtime = archive_entry_mtime(entry);
     // A hard link that brings the data with it (cpio stores the data with the last name of a
@@ -121,7 +140,7 @@ archivers::Ending read(const std::string& archive, archivers::EntrySink& out) {
     int rc = ARCHIVE_OK;
     while ((rc = archive_read_next_header(a.get(), &entry)) == ARCHIVE_OK || rc == ARCHIVE_WARN) {
         any = true;
-        archivers::Entry e = entry_of(entry);
+        archivers::Entry e = entry_of(a.get(), entry);
         const unsigned mode = e.mode ? archivers::file_mode(e.mode) : fresh;
         const bool small =
             archive_entry_size_is_set(entry) && archive_entry_size(entry) >= 0 &&

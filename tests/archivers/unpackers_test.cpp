@@ -368,7 +368,8 @@ TEST(Unpackers, ReadDosNamesInTheUsersCodePage) {
         d.tree.file("work/N.ZIP", testkit::named_archive({{c.stored, c.what}}));
         for (const auto& [exe, tail] : {std::pair{"LHA.EXE", " e N OUT\\"},
                                         {"PKUNPAK.EXE", " N OUT\\"},
-                                        {"UNPACK.EXE", " N.ZIP OUT\\"}}) {
+                                        {"UNPACK.EXE", " N.ZIP OUT\\"},
+                                        {"UNPACK.EXE", " N.LZH OUT\\"}}) {
             SCOPED_TRACE(std::string(c.what) + ": " + exe);
             fs::remove_all(d.tree.path("work/OUT"));
             const std::string list = d.tree.path("list.txt");

@@ -70,7 +70,7 @@ std::string dos_name_of(frame::Program& p, const TryDirectory& dir, std::string_
     const auto host = p.fs.host_path(dir.dos());
     if (!host) return {};
     // The listing keeps no flags: a name flagged as UTF-8 reads as UTF-8 without them.
-    const std::string name = dos::member_host_name(stored, 0, {});
+    const std::string name = zipfmt::member_host_name(stored, 0, {});
     const auto path = p.fs.dos_path(*host + "/" + std::string(base_name(name)));
     return path ? path->substr(path->rfind('\\') + 1) : std::string();
 }

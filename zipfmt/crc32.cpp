@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <zlib.h>
 
-namespace dos {
+namespace zipfmt {
 
 std::uint32_t crc32_update(std::uint32_t crc, std::string_view bytes) {
     // zlib takes a length of at most what an unsigned int holds.
@@ -16,4 +16,4 @@ std::uint32_t crc32_update(std::uint32_t crc, std::string_view bytes) {
     return static_cast<std::uint32_t>(c);
 }
 
-} // namespace dos
+} // namespace zipfmt

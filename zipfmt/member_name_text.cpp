@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace dos {
+namespace zipfmt {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::uint32_t le32(std::string_view b, std::size_t at) {
 // The name the stored one stands for, when it is UTF-8 by the flag or the field.
 std::optional<std::string_view> utf8_name(std::string_view stored, std::uint16_t flags,
                                           std::string_view extra) {
-    if ((flags & UTF8_NAME_FLAG) && is_utf8(stored)) return stored;
+    if ((flags & UTF8_NAME_FLAG) && dos::is_utf8(stored)) return stored;
     return unicode_path(extra, stored);
 }
 
@@ -39,7 +39,7 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
         if (id == UNICODE_PATH_ID && length > 5 && extra[data] == 1 &&
             le32(extra, data + 1) == crc32_update(0, stored)) {
             const std::string_view name = extra.substr(data + 5, length - 5);
-            return is_utf8(name) ? std::optional(name) : std::nullopt;
+            return dos::is_utf8(name) ? std::optional(name) : std::nullopt;
         }
         at = data + length;
     }
@@ -48,7 +48,7 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra) {
     if (const auto name = utf8_name(stored, flags, extra)) return std::string(*name);
-    return is_utf8(stored) ? std::string(stored) : host_from_code_page(stored);
+    return dos::is_utf8(stored) ? std::string(stored) : dos::host_from_code_page(stored);
 }
 
 std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_t flags,
@@ -59,11 +59,11 @@ std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_
     if (!name) {
         // A name without the flag is the user's code page, or UTF-8 from a host that did not
         // say so; in code page 437 its bytes are the cells.
-        if (ascii || (code_page_is_437() && !is_utf8(stored))) return std::nullopt;
-        return cp437_shown(member_host_name(stored, flags, extra));
+        if (ascii || (dos::code_page_is_437() && !dos::is_utf8(stored))) return std::nullopt;
+        return dos::cp437_shown(member_host_name(stored, flags, extra));
     }
     if (*name == stored && ascii) return std::nullopt;
-    return cp437_shown(*name);
+    return dos::cp437_shown(*name);
 }
 
-} // namespace dos
+} // namespace zipfmt

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace dos {
+namespace zipfmt {
 
 constexpr std::uint16_t UTF8_NAME_FLAG = 0x0800;
 constexpr std::uint16_t UNICODE_PATH_ID = 0x7075; // the extra field's id
@@ -59,4 +59,4 @@ inline std::optional<std::string> member_shown_name(std::string_view stored, std
     return utf8_shown_name(stored, flags, extra);
 }
 
-} // namespace dos
+} // namespace zipfmt

@@ -34,7 +34,8 @@ class File {
             head.compare(name_at, name.size(), name) != 0)
             return false;
         std::string flags;
-        zipfmt::put_le(flags, zipfmt::load_le16(head.data() + flags_at) | dos::UTF8_NAME_FLAG, 2);
+        zipfmt::put_le(flags, zipfmt::load_le16(head.data() + flags_at) | zipfmt::UTF8_NAME_FLAG,
+                       2);
         return ::pwrite(fd_, flags.data(), 2, static_cast<off_t>(at + flags_at)) == 2;
     }
 
@@ -46,7 +47,7 @@ class File {
 };
 
 bool wants_mark(const Member& m) {
-    return (m.made_by >> 8) == UNIX_HOST && !(m.flags & dos::UTF8_NAME_FLAG) &&
+    return (m.made_by >> 8) == UNIX_HOST && !(m.flags & zipfmt::UTF8_NAME_FLAG) &&
            std::any_of(m.name.begin(), m.name.end(), [](char c) { return c & 0x80; }) &&
            dos::is_utf8(m.name);
 }

@@ -36,7 +36,7 @@ bool written(const DataWriter::Job& job) {
 
 void write_file(DataWriter::Job& job) {
     job.whole = written(job);
-    job.crc = dos::crc32_update(0, job.data);
+    job.crc = zipfmt::crc32_update(0, job.data);
     job.data_size = job.data.size();
     std::string().swap(job.data);
 }

@@ -100,7 +100,7 @@ bool write_member(LHAReader* reader, const LHAFileHeader& h, unsigned mode,
     if (fd < 0) return false;
     std::uint32_t crc32 = 0;
     const bool ok = decode(reader, h, [&](const unsigned char* buf, std::size_t n) {
-        crc32 = dos::crc32_update(crc32, {reinterpret_cast<const char*>(buf), n});
+        crc32 = zipfmt::crc32_update(crc32, {reinterpret_cast<const char*>(buf), n});
         for (std::size_t done = 0; done < n;) {
             const ssize_t w = ::write(fd, buf + done, n - done);
             if (w <= 0) return false;

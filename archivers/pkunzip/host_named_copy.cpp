@@ -40,7 +40,7 @@ HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : give
     for (const archivers::Member* m : chosen) {
         archivers::MemberCopy c{m, m->host_name(), 0, m->made_by};
         if (m->named_here()) {
-            c.set_flags = dos::UTF8_NAME_FLAG;
+            c.set_flags = zipfmt::UTF8_NAME_FLAG;
             c.made_by = host_for_utf8(m->made_by);
         }
         copies.push_back(std::move(c));

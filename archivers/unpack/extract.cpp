@@ -34,7 +34,7 @@ bool write_data(struct archive* a, archive_entry* entry, const std::string& file
         // Sparse members come as blocks at offsets; the gaps read as zeros.
         const auto* p = static_cast<const char*>(block);
         dense = dense && offset == end;
-        if (dense) crc = dos::crc32_update(crc, {p, length});
+        if (dense) crc = zipfmt::crc32_update(crc, {p, length});
         while (ok && length > 0) {
             const ssize_t n = ::pwrite(fd, p, length, offset);
             ok = n > 0;

@@ -113,7 +113,7 @@ ReadEnd read_directory(dos::FileSystem& fs, std::string_view archive, ArchiveDir
             window.bytes(at + LocalHeader::SIZE, header.name_length + header.extra_length);
         const std::string_view stored = names.substr(0, header.name_length);
         const auto shown =
-            dos::member_shown_name(stored, header.flags, names.substr(stored.size()));
+            zipfmt::member_shown_name(stored, header.flags, names.substr(stored.size()));
         Member& member =
             into.members.append(stored, shown ? std::string_view(*shown) : std::string_view{});
         member.method = header.method;

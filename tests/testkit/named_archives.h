@@ -27,7 +27,7 @@ inline std::string le_bytes(std::uint64_t value, int width) {
 // test says otherwise).
 inline std::string unicode_path_field(const std::string& utf8, const std::string& crc_of) {
     return le_bytes(0x7075, 2) + le_bytes(5 + utf8.size(), 2) + "\x01" +
-           le_bytes(dos::crc32_update(0, crc_of), 4) + utf8;
+           le_bytes(zipfmt::crc32_update(0, crc_of), 4) + utf8;
 }
 
 // Stored members, made by `made_by` (0x0014: DOS), dated 1-Jan-2020 12:00.
@@ -35,10 +35,10 @@ inline std::string named_archive(const std::vector<NamedMember>& members,
                                  std::uint16_t made_by = 0x0014) {
     std::string locals, central;
     for (const NamedMember& m : members) {
-        const std::string common = le_bytes(m.flags, 2) + le_bytes(0, 2) + le_bytes(0x6000, 2) +
-                                   le_bytes(0x5021, 2) + le_bytes(dos::crc32_update(0, m.data), 4) +
-                                   le_bytes(m.data.size(), 4) + le_bytes(m.data.size(), 4) +
-                                   le_bytes(m.name.size(), 2) + le_bytes(m.extra.size(), 2);
+        const std::string common =
+            le_bytes(m.flags, 2) + le_bytes(0, 2) + le_bytes(0x6000, 2) + le_bytes(0x5021, 2) +
+            le_bytes(zipfmt::crc32_update(0, m.data), 4) + le_bytes(m.data.size(), 4) +
+            le_bytes(m.data.size(), 4) + le_bytes(m.name.size(), 2) + le_bytes(m.extra.size(), 2);
         central += "PK\x01\x02" + le_bytes(made_by, 2) + le_bytes(20, 2) + common + le_bytes(0, 6) +
                    le_bytes(0x20, 4) + le_bytes(locals.size(), 4) + m.name + m.extra;
         locals += "PK\x03\x04" + le_bytes(20, 2) + common + m.name + m.extra + m.data;

@@ -1,6 +1,6 @@
 // PKUNZIP extracting 1,000 members named in a list file from an archive of 100,000 members,
 // beside unzip given the same names, in one run: the times, their ratio (the goal is at most
-// 1.2) and the peak memory of each.
+// 1.05) and the peak memory of each.
 #include "tests/bench/archiver_bench.h"
 
 namespace {
@@ -47,6 +47,6 @@ int main() {
                 ROUNDS);
     std::printf("PKUNZIP @list:  %8.1f ms   peak memory %ld KiB\n", o, our_peak);
     std::printf("unzip names:    %8.1f ms   peak memory %ld KiB\n", t, their_peak);
-    std::printf("ratio PKUNZIP / unzip: %.2f (goal: at most 1.2)\n", o / t);
+    std::printf("ratio PKUNZIP / unzip: %.2f (goal: at most 1.05)\n", o / t);
     std::filesystem::remove_all(root);
 }

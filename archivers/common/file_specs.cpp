@@ -103,6 +103,11 @@ class KnownDirs {
     std::map<std::string, DirFacts> dirs_;
 };
 
+bool is_link(const std::string& host) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(host, ec));
+}
+
 struct Walker {
     dos::FileSystem& fs;
     KnownDirs& known;
@@ -114,6 +119,7 @@ struct Walker {
     std::string base; // host directory member names start from
     std::string drive_root;
     bool matched = false;
+    bool below_link = false; // the directory being read was reached through a linked one
     const dos::NamePattern matcher{pattern}; // the pattern laid out once for every entry
 
     std::string member_name(const std::string& host_dir, const std::string& host_name) const {
@@ -153,7 +159,10 @@ struct Walker {
             if (e.attr & dos::attr::DIRECTORY) {
                 if (!rules.recurse) continue;
                 if (rules.paths != StoredPaths::None) note_if_empty(e, *host_dir, abs_dir);
+                const bool was_below_link = below_link;
+                below_link = below_link || is_link(*host_dir + "/" + e.host_name);
                 walk(join_dos(dos_dir, e.name) + "\\");
+                below_link = was_below_link;
                 continue;
             }
             // Devices, sockets and pipes cannot be archived: reading one could block forever.
@@ -167,7 +176,7 @@ struct Walker {
             const std::string file_base = rules.paths == StoredPaths::None   ? *host_dir
                                           : rules.paths == StoredPaths::Full ? drive_root
                                                                              : base;
-            out.files.push_back({host, file_base, member_name(*host_dir, e.host_name)});
+            out.files.push_back({host, file_base, member_name(*host_dir, e.host_name), below_link});
         }
     }
 };

@@ -23,6 +23,9 @@ struct PickedFile {
     std::string host;   // the file's host path
     std::string base;   // host directory the member name is relative to
     std::string member; // '/' separated, relative to base
+    // Found by recursing through a linked directory: it lies elsewhere than the tree named,
+    // so a move archives it but leaves it where it is.
+    bool through_link = false;
 };
 
 struct Expansion {

@@ -175,18 +175,23 @@ void name_unreadable(const std::vector<archivers::PickedFile>& files) {
 }
 
 // A moved file leaves the disk only when the written and tested archive holds this very file
-// (its name, size and CRC): one skipped as older than the archive's copy stays. The files are
-// read and removed side by side: each is a round trip into the kernel.
+// (its name, size and CRC): one skipped as older than the archive's copy stays, and so does
+// one that recursing reached through a linked directory, which lies outside the tree named.
+// The files are read and removed side by side: each is a round trip into the kernel.
 void remove_moved(const std::vector<archivers::PickedFile>& files, const std::string& archive) {
     const auto dir = archivers::read_zip_directory(archive);
     if (!dir) return;
+    for (const auto& f : files)
+        if (f.through_link)
+            std::printf("PKZIP: %s was reached through a link; it stays where it is\n",
+                        archivers::visible_name(f.member).c_str());
     std::map<std::string, const archivers::Member*> stored;
     for (const auto& m : dir->members) stored[m.name] = &m;
     dos::side_by_side(files.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const auto& f = files[i];
             const auto m = stored.find(f.member);
-            if (m == stored.end()) continue;
+            if (f.through_link || m == stored.end()) continue;
             struct stat st {};
             if (::stat(f.host.c_str(), &st) != 0 ||
                 static_cast<std::uint64_t>(st.st_size) != m->second->size)

@@ -56,6 +56,25 @@ TEST(Pkzip, UpdateAddsNewAndNewerFilesFreshenOnlyReplaces) {
     EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt", "c.txt"}));
 }
 
+// Recursing goes through a linked directory and archives what lies there, but a move leaves
+// those files in place: they are outside the tree the user moved, with or without paths.
+TEST(Pkzip, AMoveNeverRemovesWhatARecursionReachedThroughALink) {
+    for (const char* paths : {" -p", ""}) {
+        SCOPED_TRACE(paths);
+        Desk d;
+        d.tree.file("work/a.txt", "one");
+        d.tree.file("away/kept.txt", "elsewhere");
+        std::filesystem::create_symlink("../away", d.tree.path("work/sub"));
+        const auto out = d.pkzip(std::string(" -m -r") + paths + " A *.*");
+        EXPECT_EQ(out.status, 0) << out.output;
+        EXPECT_NE(out.output.find("kept.txt was reached through a link"), std::string::npos)
+            << out.output;
+        EXPECT_EQ(d.members("A.ZIP"), (Names{"a.txt", *paths ? "sub/kept.txt" : "kept.txt"}));
+        EXPECT_FALSE(d.tree.exists("work/a.txt"));
+        EXPECT_EQ(d.tree.read("away/kept.txt"), "elsewhere");
+    }
+}
+
 TEST(Pkzip, MoveRemovesTheSourcesOnlyAfterTheArchiveTestsGood) {
     Desk d;
     d.tree.file("work/a.txt", "one");

@@ -11,7 +11,6 @@ namespace {
 
 using testkit::DialogWindow;
 
-
 struct WindowCase {
     void (*dialog)(frame::Program&);
     DialogWindow window;

@@ -67,24 +67,30 @@ long long inode_of(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_ino) : -1;
 }
 
+// The inode of the plain file at path; -1 for anything else.
+long long file_inode(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+               ? static_cast<long long>(st.st_ino)
+               : -1;
+}
+
 } // namespace
 
 WholeFiles::WholeFiles(const Targets& targets, const std::string& destination)
     : second_names_(destination) {
     files_.reserve(targets.size());
-    for (const auto& [path, members] : targets) files_.push_back({path, members, {}, 0});
+    for (const auto& [path, members] : targets) files_.push_back({path, members, {}});
     // Each thread its own directory for the second names.
     std::array<bool, 8> made{};
     for_each_file(files_, [&](File& f, std::size_t n, std::size_t thread) {
-        struct stat st {};
-        if (::lstat(f.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-        f.old_inode = static_cast<long long>(st.st_ino);
         const std::string dir = second_names_.file(std::to_string(thread));
         if (second_names_.made() && !made[thread]) made[thread] = ::mkdir(dir.c_str(), 0700) == 0;
         const std::string kept = dir + "/" + std::to_string(n);
+        // The link finds the old file itself: no file (or no directory) there, nothing to keep.
         if (made[thread] && ::link(f.path.c_str(), kept.c_str()) == 0)
             f.kept = kept;
-        else
+        else if (!made[thread] || (errno != ENOENT && errno != ENOTDIR))
             f.kept = link_beside(f.path); // on another file system
     });
 }
@@ -99,14 +105,17 @@ std::vector<std::string> WholeFiles::settle(bool run_succeeded) {
     std::vector<std::string> restored;
     if (run_succeeded) return restored;
     for (File& f : files_) {
-        const bool untouched = !f.kept.empty() && inode_of(f.path) == f.old_inode;
-        if (untouched || whole(f.path, f.members)) continue;
+        // Only an old plain file is given back: a second name of a link or a device is not
+        // one the guard keeps.
+        const long long old = f.kept.empty() ? -1 : file_inode(f.kept);
+        const bool kept = old != -1;
+        if ((kept && inode_of(f.path) == old) || whole(f.path, f.members)) continue;
         const std::string shown = archivers::visible_name(f.members.back()->name);
-        if (!f.kept.empty() && ::rename(f.kept.c_str(), f.path.c_str()) == 0) {
+        if (kept && ::rename(f.kept.c_str(), f.path.c_str()) == 0) {
             f.kept.clear();
             restored.push_back(f.path);
             std::printf("PKUNZIP: %s was not written whole; the old file is kept\n", shown.c_str());
-        } else if (f.kept.empty() && ::unlink(f.path.c_str()) == 0) {
+        } else if (!kept && ::unlink(f.path.c_str()) == 0) {
             std::printf("PKUNZIP: %s was not written whole and is removed\n", shown.c_str());
         }
     }

@@ -32,7 +32,6 @@ class WholeFiles {
         std::string path;
         std::vector<const archivers::Member*> members;
         std::string kept; // the old file's second name; empty when there was no old file
-        long long old_inode = 0;
     };
     std::vector<File> files_;
     archivers::PrivateDir second_names_;

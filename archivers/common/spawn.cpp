@@ -73,10 +73,9 @@ Outcome run(const Run& r) {
         posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 2);
     if (!r.cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, r.cwd.c_str());
 
+    // The programs shown this way (Info-ZIP's) flush each message, so their output and their
+    // prompts (on standard error) reach the one pipe in the order written, as on a terminal.
     std::vector<std::string> args = r.argv;
-    // Its prompts go to standard error, unbuffered; line-buffered output keeps the lines
-    // before them in order, as on a terminal.
-    if (r.shown_as) args.insert(args.begin(), {"stdbuf", "-oL"});
     std::vector<std::string> env = environment_with(r.env);
     auto argp = pointers(args);
     auto envp = pointers(env);

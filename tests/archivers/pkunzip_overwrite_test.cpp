@@ -56,6 +56,22 @@ TEST(PkunzipOverwrite, ALinkInTheWayIsReplacedNotFollowed) {
     EXPECT_EQ(d.tree.read("work/OUT/a.txt"), "alpha\n");
 }
 
+// Without -o unzip asks before it replaces a file: the lines it printed before come first,
+// as on a terminal, and the answer no keeps the file.
+TEST(PkunzipOverwrite, TheQuestionComesAfterTheLinesBeforeIt) {
+    Desk d;
+    make_archive(d);
+    d.tree.file("work/OUT/sub/b.txt", "mine");
+    const auto out = d.pkunzip(" -d A OUT\\", "n\n");
+    const auto archive = out.output.find("Archive:  A.ZIP\n");
+    const auto extracted = out.output.find("extracting: a.txt");
+    const auto asked = out.output.find("replace sub/b.txt?");
+    ASSERT_NE(asked, std::string::npos) << out.output;
+    EXPECT_LT(archive, extracted) << out.output;
+    EXPECT_LT(extracted, asked) << out.output;
+    EXPECT_EQ(d.tree.read("work/OUT/sub/b.txt"), "mine");
+}
+
 struct InTheWay {
     const char* what;
     std::string tail;
@@ -80,18 +96,17 @@ TEST_P(PkunzipOverwriteBlocked, KeepsWhatIsThereAndSaysSo) {
     only_these_below(d, "work/OUT", c.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blockers, PkunzipOverwriteBlocked,
-    testing::Values(InTheWay{"a directory where a file goes",
-                             " -o A OUT\\",
-                             "a.txt",
-                             "cannot delete old a.txt",
-                             {"a.txt", "b.txt"}},
-                    InTheWay{"a file where a directory goes",
-                             " -o -d A OUT\\",
-                             "sub.f",
-                             "sub exists but is not directory",
-                             {"a.txt", "sub"}}));
+INSTANTIATE_TEST_SUITE_P(Blockers, PkunzipOverwriteBlocked,
+                         testing::Values(InTheWay{"a directory where a file goes",
+                                                  " -o A OUT\\",
+                                                  "a.txt",
+                                                  "cannot delete old a.txt",
+                                                  {"a.txt", "b.txt"}},
+                                         InTheWay{"a file where a directory goes",
+                                                  " -o -d A OUT\\",
+                                                  "sub.f",
+                                                  "sub exists but is not directory",
+                                                  {"a.txt", "sub"}}));
 
 // A directory that was there keeps its own mode; one the run made gets unzip's.
 TEST(PkunzipOverwrite, ADirectoryThereKeepsItsMode) {

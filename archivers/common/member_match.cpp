@@ -51,24 +51,41 @@ struct SpecIndex {
     std::vector<MemberSpec> specs;
     std::unordered_multimap<std::string_view, std::size_t> exact;
     std::vector<std::pair<std::size_t, dos::NamePattern>> wild;
+    // The low bits of each exact name's hash: most members' names are known to be none of
+    // them without a look in the map.
+    std::vector<bool> hashes = std::vector<bool>(std::size_t{1} << 16);
+
+    static std::size_t low_bits(std::string_view name) {
+        const std::size_t hash = std::hash<std::string_view>{}(name);
+        return hash & 0xFFFF;
+    }
 
     explicit SpecIndex(const std::vector<std::string>& given) {
         specs.reserve(given.size());
         for (const std::string& spec : given) specs.push_back(member_spec(spec));
         exact.reserve(specs.size());
         for (std::size_t k = 0; k < specs.size(); ++k) {
-            if (specs[k].wild)
+            if (specs[k].wild) {
                 wild.emplace_back(k, dos::NamePattern(specs[k].pattern));
-            else
+            } else {
                 exact.emplace(specs[k].pattern, k);
+                hashes[low_bits(specs[k].pattern)] = true;
+            }
         }
     }
 };
 
-// The upper case of text into `out`, whose room is kept from member to member.
+// The upper case of text into `out`, whose room is kept from member to member; ASCII letters
+// without a call for each.
 void upper_into(std::string_view text, std::string& out) {
     out.assign(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 'a' && b <= 'z')
+            c = static_cast<char>(b - 'a' + 'A');
+        else if (b >= 0x80)
+            c = static_cast<char>(std::toupper(b));
+    }
 }
 
 } // namespace
@@ -103,6 +120,7 @@ bool MemberMatcher::matches(const Member& m) {
         chosen = true;
     };
     const auto take_named = [&](std::string_view key) {
+        if (!index_->hashes[SpecIndex::low_bits(key)]) return;
         const auto [from, to] = index_->exact.equal_range(key);
         for (auto it = from; it != to; ++it) take(it->second);
     };

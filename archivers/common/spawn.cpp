@@ -4,11 +4,11 @@
 #include "archivers/common/shown_name.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -125,9 +125,12 @@ Outcome run(const Run& r) {
             take(shown ? shown->feed(bytes) : std::string(bytes));
             // A program that writes a line at a time (unzip flushes each) would wake this
             // loop for every write, which costs it more than the writing: while it writes
-            // less than a buffer between two reads, the lines gather for a millisecond.
-            if (static_cast<std::size_t>(n) < sizeof buf)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // less than a buffer between two reads, the lines gather for a millisecond, or
+            // until it closes its end.
+            if (static_cast<std::size_t>(n) < sizeof buf) {
+                pollfd hangup{out_pipe[0], 0, 0};
+                ::poll(&hangup, 1, 1);
+            }
         }
         if (shown) take(shown->finish());
         ::close(out_pipe[0]);

@@ -41,13 +41,16 @@ bool whole(const std::string& path, const std::vector<const archivers::Member*>&
                               [&](const archivers::Member* m) { return m->crc == *crc; });
 }
 
+constexpr std::size_t MOST_THREADS = 16;
+
 // Each file given to `work` with its number and the number of the thread that does it, by a
 // few threads at once where there are many: a link or an unlink waits on the file system more
 // than on the processor, and names made in different directories do not wait on each other.
 template <typename File, typename Work> void for_each_file(std::vector<File>& files, Work work) {
     constexpr std::size_t FILES_A_THREAD = 128;
-    const std::size_t threads = std::min<std::size_t>(
-        {files.size() / FILES_A_THREAD, std::max(1u, std::thread::hardware_concurrency()), 8});
+    const std::size_t threads =
+        std::min<std::size_t>({files.size() / FILES_A_THREAD,
+                               std::max(1u, std::thread::hardware_concurrency()), MOST_THREADS});
     if (threads <= 1) {
         for (std::size_t i = 0; i < files.size(); ++i) work(files[i], i, 0);
         return;
@@ -82,7 +85,7 @@ WholeFiles::WholeFiles(const Targets& targets, const std::string& destination)
     files_.reserve(targets.size());
     for (const auto& [path, members] : targets) files_.push_back({path, members, {}});
     // Each thread its own directory for the second names.
-    std::array<bool, 8> made{};
+    std::array<bool, MOST_THREADS> made{};
     for_each_file(files_, [&](File& f, std::size_t n, std::size_t thread) {
         const std::string dir = second_names_.file(std::to_string(thread));
         if (second_names_.made() && !made[thread]) made[thread] = ::mkdir(dir.c_str(), 0700) == 0;

@@ -1,6 +1,6 @@
 // PKUNZIP extracting 1,000 members named in a list file from an archive of 100,000 members,
-// beside unzip given the same names, in one run: the times, their ratio (the goal is at most
-// 1.05) and the peak memory of each.
+// beside unzip given the same names, in one run: min and median of the times, their ratio (the
+// goal is at most 1.05) and the peak memory of each.
 #include "tests/bench/archiver_bench.h"
 
 namespace {
@@ -43,10 +43,12 @@ int main() {
     if (count(root + "/OURS") != PICKED || count(root + "/THEIRS") != PICKED)
         bench::fail("wrong files extracted");
     const double o = bench::median(ours), t = bench::median(theirs);
-    std::printf("%d of %d members from a list file, median of %d rounds\n", PICKED, bench::MEMBERS,
-                ROUNDS);
-    std::printf("PKUNZIP @list:  %8.1f ms   peak memory %ld KiB\n", o, our_peak);
-    std::printf("unzip names:    %8.1f ms   peak memory %ld KiB\n", t, their_peak);
-    std::printf("ratio PKUNZIP / unzip: %.2f (goal: at most 1.05)\n", o / t);
+    const double o_min = *std::min_element(ours.begin(), ours.end());
+    const double t_min = *std::min_element(theirs.begin(), theirs.end());
+    std::printf("%d of %d members from a list file, %d rounds (min / median)\n", PICKED,
+                bench::MEMBERS, ROUNDS);
+    std::printf("PKUNZIP @list:  %8.1f / %8.1f ms   peak memory %ld KiB\n", o_min, o, our_peak);
+    std::printf("unzip names:    %8.1f / %8.1f ms   peak memory %ld KiB\n", t_min, t, their_peak);
+    std::printf("ratio PKUNZIP / unzip: %.2f / %.2f (goal: at most 1.05)\n", o_min / t_min, o / t);
     std::filesystem::remove_all(root);
 }

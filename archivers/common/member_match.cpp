@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -51,12 +52,17 @@ struct SpecIndex {
     std::vector<MemberSpec> specs;
     std::unordered_multimap<std::string_view, std::size_t> exact;
     std::vector<std::pair<std::size_t, dos::NamePattern>> wild;
-    // The low bits of each exact name's hash: most members' names are known to be none of
-    // them without a look in the map.
+    // The low bits of each exact name's hash, of its ASCII letters in upper case: most
+    // members' names are known to be none of them without a copy in upper case or a look in
+    // the map.
     std::vector<bool> hashes = std::vector<bool>(std::size_t{1} << 16);
 
     static std::size_t low_bits(std::string_view name) {
-        const std::size_t hash = std::hash<std::string_view>{}(name);
+        std::uint32_t hash = 2166136261u;
+        for (const char c : name) {
+            const auto b = static_cast<unsigned char>(c);
+            hash = (hash ^ (b >= 'a' && b <= 'z' ? b - 'a' + 'A' : b)) * 16777619u;
+        }
         return hash & 0xFFFF;
     }
 
@@ -105,8 +111,10 @@ bool MemberMatcher::matches(const Member& m) {
     const auto slash = name.find_last_of('/');
     const std::string_view stored_base =
         slash == std::string_view::npos ? name : name.substr(slash + 1);
-    upper_into(stored_base, base_);
     const std::string typed = typed_base(m);
+    if (index_->wild.empty() && typed.empty() && !index_->hashes[SpecIndex::low_bits(stored_base)])
+        return false;
+    upper_into(stored_base, base_);
     bool dir_known = false;
     bool chosen = false;
     const auto take = [&](std::size_t k) {

@@ -1,6 +1,7 @@
 // Any file read as an archive: the central directory reader gives up or gives members whose
 // figures are in range and host names in UTF-8, and sorting them by any key keeps every one of
 // them.
+#include "archivers/common/member_sort.h"
 #include "dos/host_text.h"
 #include "fuzz/fuzz_kit.h"
 #include "zipfmt/zip_directory.h"

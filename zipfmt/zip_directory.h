@@ -65,11 +65,6 @@ std::optional<ZipDirectory> parse_zip_directory(std::string_view archive);
 // The space a member saves, 0..100.
 int ratio_percent(std::uint64_t packed, std::uint64_t size);
 
-// The sort orders of the listing and extraction switches.
-enum class SortKey { Original, Name, Extension, Ratio, Size, Date, Crc };
-void sort_members(std::vector<Member>& members, SortKey key, bool reverse);
-std::optional<SortKey> sort_key_for(char letter); // o n e p s d c
-
 std::string method_name(std::uint16_t method);
 std::string dos_date_text(std::uint16_t date); // mm-dd-yy
 std::string dos_time_text(std::uint16_t time); // hh:mm

@@ -32,18 +32,7 @@ std::uint64_t key_of(const Member& m, SortKey key) {
             head = head << 8 | (i < text.size() ? upper_ascii(text[i]) : 0);
         return head;
     }
-    switch (key) {
-    case SortKey::Ratio:
-        return static_cast<std::uint64_t>(m.ratio_percent());
-    case SortKey::Size:
-        return m.size;
-    case SortKey::Date:
-        return static_cast<std::uint64_t>(m.date) << 16 | m.time;
-    case SortKey::Crc:
-        return m.crc;
-    default:
-        return m.order;
-    }
+    return number_key(m, key);
 }
 
 // Whether `a` sorts before `b`, upper-cased as ASCII.

@@ -3,6 +3,7 @@
 // million members cost the names and 56 MB, not a Member apiece.
 #pragma once
 
+#include "archivers/common/member_sort.h"
 #include "zipfmt/zip_directory.h"
 
 #include <cstdint>

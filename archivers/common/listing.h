@@ -1,6 +1,7 @@
 // The view switches' member listing, sorted by the stand-in (Info-ZIP cannot sort).
 #pragma once
 
+#include "archivers/common/member_sort.h"
 #include "zipfmt/zip_directory.h"
 
 #include <string>

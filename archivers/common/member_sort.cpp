@@ -1,7 +1,8 @@
 // The listing and extraction orders. Each member's key is worked out once, not in every
 // comparison: upper-casing names inside the sort made large archives slow.
+#include "archivers/common/member_sort.h"
+
 #include "archivers/common/file_specs.h"
-#include "zipfmt/zip_directory.h"
 
 #include <algorithm>
 #include <numeric>
@@ -14,11 +15,15 @@ namespace {
 using Key = std::variant<std::uint64_t, std::string>;
 
 Key key_of(const Member& m, SortKey key) {
+    if (key == SortKey::Name) return upper(m.base_name());
+    if (key == SortKey::Extension) return m.extension();
+    return number_key(m, key);
+}
+
+} // namespace
+
+std::uint64_t number_key(const Member& m, SortKey key) {
     switch (key) {
-    case SortKey::Name:
-        return upper(m.base_name());
-    case SortKey::Extension:
-        return m.extension();
     case SortKey::Ratio:
         return static_cast<std::uint64_t>(m.ratio_percent());
     case SortKey::Size:
@@ -26,14 +31,14 @@ Key key_of(const Member& m, SortKey key) {
     case SortKey::Date:
         return static_cast<std::uint64_t>(m.date) << 16 | m.time;
     case SortKey::Crc:
-        return std::uint64_t{m.crc};
+        return m.crc;
     case SortKey::Original:
+    case SortKey::Name:
+    case SortKey::Extension:
         break;
     }
     return m.order;
 }
-
-} // namespace
 
 std::optional<SortKey> sort_key_for(char letter) {
     switch (letter) {

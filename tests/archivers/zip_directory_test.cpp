@@ -1,5 +1,6 @@
 #include "zipfmt/zip_directory.h"
 
+#include "archivers/common/member_sort.h"
 #include "archivers/common/spawn.h"
 #include "tests/testkit/temp_tree.h"
 

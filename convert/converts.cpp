@@ -136,11 +136,11 @@ Outcome refusal(std::string why) {
 
 // The members of the target archive before the conversion: none when it is new; nullopt when
 // a file of that name is there and is no ZIP archive.
-std::optional<std::vector<archivers::Member>> members_before(const std::string& host) {
+std::optional<std::vector<zipfmt::Member>> members_before(const std::string& host) {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(host, ec)))
-        return std::vector<archivers::Member>{};
-    auto dir = archivers::read_zip_directory(host);
+        return std::vector<zipfmt::Member>{};
+    auto dir = zipfmt::read_zip_directory(host);
     if (!dir) return std::nullopt;
     return std::move(dir->members);
 }
@@ -232,7 +232,7 @@ Outcome unpack_zip_and_prove(frame::Program& p, std::string_view zip_name) {
     const auto list = read_member_list(scratch->member_list());
     CLEAN_UP(p, scratch->dos_dir());
     if (failure) return outcome;
-    const auto now = archivers::read_zip_directory(*host);
+    const auto now = zipfmt::read_zip_directory(*host);
     // An unpack program that gives no account of the archive leaves nothing to prove with.
     if (!list)
         failure = named("NO MEMBER LIST: NO PROOF");

@@ -19,24 +19,23 @@ using fuzz_kit::check;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto directory =
-        archivers::parse_zip_directory({reinterpret_cast<const char*>(data), size});
+    const auto directory = zipfmt::parse_zip_directory({reinterpret_cast<const char*>(data), size});
     if (!directory) return 0;
     const auto& members = directory->members;
-    for (const archivers::Member& m : members) {
+    for (const zipfmt::Member& m : members) {
         const int ratio = m.ratio_percent();
         check(ratio >= 0 && ratio <= 100);
         m.base_name();
         m.extension();
-        archivers::method_name(m.method);
-        archivers::dos_date_text(m.date);
-        archivers::dos_time_text(m.time);
+        zipfmt::method_name(m.method);
+        zipfmt::dos_date_text(m.date);
+        zipfmt::dos_time_text(m.time);
         // A host file is never named with bytes that are not UTF-8.
         check(dos::is_utf8(m.host_name()));
     }
-    const auto orders = [](const std::vector<archivers::Member>& list) {
+    const auto orders = [](const std::vector<zipfmt::Member>& list) {
         std::vector<std::uint64_t> out;
-        for (const archivers::Member& m : list) out.push_back(m.order);
+        for (const zipfmt::Member& m : list) out.push_back(m.order);
         std::sort(out.begin(), out.end());
         return out;
     };

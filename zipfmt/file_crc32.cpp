@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-namespace archivers {
+namespace zipfmt {
 
 std::optional<std::uint32_t> file_crc32(const std::string& host_path) {
     std::ifstream in(host_path, std::ios::binary);
@@ -19,4 +19,4 @@ std::optional<std::uint32_t> file_crc32(const std::string& host_path) {
     return c;
 }
 
-} // namespace archivers
+} // namespace zipfmt

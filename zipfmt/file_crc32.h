@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace archivers {
+namespace zipfmt {
 
 // nullopt when the file cannot be read.
 std::optional<std::uint32_t> file_crc32(const std::string& host_path);
 
-} // namespace archivers
+} // namespace zipfmt

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace archivers {
+namespace zipfmt {
 
 namespace {
 
@@ -224,4 +224,4 @@ bool copy_members(const std::string& archive, const std::vector<MemberCopy>& mem
     return true;
 }
 
-} // namespace archivers
+} // namespace zipfmt

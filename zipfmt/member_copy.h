@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace archivers {
+namespace zipfmt {
 
 // A member and what the copy says of it in place of the stored name, flags and host.
 struct MemberCopy {
@@ -25,4 +25,4 @@ struct MemberCopy {
 bool copy_members(const std::string& archive, const std::vector<MemberCopy>& members,
                   const std::string& to);
 
-} // namespace archivers
+} // namespace zipfmt

@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace archivers {
+namespace zipfmt {
 
 namespace {
 
@@ -63,4 +63,4 @@ void mark_utf8_names(const std::string& archive) {
             file.mark(m.header_offset, "PK\x03\x04", 6, 30, m.name);
 }
 
-} // namespace archivers
+} // namespace zipfmt

@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace archivers {
+namespace zipfmt {
 
 // Marks each member that zip stored from this host (made by Unix) under a name that is UTF-8
 // and not plain ASCII: flag bit 11 in its central entry and its local header, each written
 // only where its signature and name are found (a member not found stays unmarked).
 void mark_utf8_names(const std::string& archive);
 
-} // namespace archivers
+} // namespace zipfmt

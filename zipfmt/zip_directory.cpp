@@ -9,7 +9,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace archivers {
+namespace zipfmt {
 
 namespace {
 
@@ -83,7 +83,7 @@ int ratio_percent(std::uint64_t packed, std::uint64_t size) {
 }
 
 int Member::ratio_percent() const {
-    return archivers::ratio_percent(packed, size);
+    return zipfmt::ratio_percent(packed, size);
 }
 
 std::string Member::base_name() const {
@@ -149,4 +149,4 @@ std::string dos_time_text(std::uint16_t time) {
     return buf;
 }
 
-} // namespace archivers
+} // namespace zipfmt

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace archivers {
+namespace zipfmt {
 
 struct Member {
     std::string name; // as stored ('/' separated)
@@ -69,4 +69,4 @@ std::string method_name(std::uint16_t method);
 std::string dos_date_text(std::uint16_t date); // mm-dd-yy
 std::string dos_time_text(std::uint16_t time); // hh:mm
 
-} // namespace archivers
+} // namespace zipfmt

@@ -38,7 +38,7 @@ std::pair<std::uint64_t, std::optional<std::uint32_t>> written(const Entry& e,
     std::error_code ec;
     const auto size = fs::file_size(data, ec);
     if (ec) return {0, std::nullopt};
-    return {size, file_crc32(data)};
+    return {size, zipfmt::file_crc32(data)};
 }
 
 void set_times(const std::string& path, const Entry& e) {

@@ -24,7 +24,7 @@ std::string_view sort_text(std::string_view stored, SortKey key) {
     return dot == std::string_view::npos ? std::string_view{} : base.substr(dot + 1);
 }
 
-std::uint64_t key_of(const Member& m, SortKey key) {
+std::uint64_t key_of(const zipfmt::Member& m, SortKey key) {
     if (by_text(key)) {
         const std::string_view text = sort_text(m.name, key);
         std::uint64_t head = 0;
@@ -44,7 +44,7 @@ bool upper_before(std::string_view a, std::string_view b) {
 
 } // namespace
 
-ShownMember shown_member(const Member& m) {
+ShownMember shown_member(const zipfmt::Member& m) {
     return {m.size, m.packed, m.crc, m.method, m.flags, m.time, m.date, m.host_name(), m.comment};
 }
 
@@ -53,7 +53,7 @@ void ListedMembers::reserve(std::uint64_t members, std::uint64_t bytes) {
     pool_.reserve(static_cast<std::size_t>(bytes));
 }
 
-void ListedMembers::add(const Member& m, SortKey key) {
+void ListedMembers::add(const zipfmt::Member& m, SortKey key) {
     Row r{};
     r.name_at = pool_.size();
     r.size = m.size;

@@ -21,13 +21,13 @@ struct ShownMember {
     std::string_view name; // the host name
     std::string_view comment;
 };
-ShownMember shown_member(const Member& m);
+ShownMember shown_member(const zipfmt::Member& m);
 
 class ListedMembers {
   public:
     // Room for this many members whose directory takes `bytes`.
     void reserve(std::uint64_t members, std::uint64_t bytes);
-    void add(const Member& m, SortKey key);
+    void add(const zipfmt::Member& m, SortKey key);
     // In the key's order (members of equal keys in the archive's), or the reverse of it.
     void sort(SortKey key, bool reverse);
     std::size_t size() const { return rows_.size(); }

@@ -29,17 +29,20 @@ class ListingText {
         total_ += m.size;
         total_packed_ += m.packed;
         char line[128]; // the figures; the name follows whole, however long
-        const int ratio = ratio_percent(m.packed, m.size);
+        const int ratio = zipfmt::ratio_percent(m.packed, m.size);
         if (style_.brief)
             std::snprintf(line, sizeof line, "%7llu %7llu  %3d%%  %s  %s  ",
                           static_cast<unsigned long long>(m.size),
                           static_cast<unsigned long long>(m.packed), ratio,
-                          dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str());
+                          zipfmt::dos_date_text(m.date).c_str(),
+                          zipfmt::dos_time_text(m.time).c_str());
         else
             std::snprintf(line, sizeof line, "%7llu  %-7s %7llu  %3d%%  %s  %s  %08x  ",
-                          static_cast<unsigned long long>(m.size), method_name(m.method).c_str(),
+                          static_cast<unsigned long long>(m.size),
+                          zipfmt::method_name(m.method).c_str(),
                           static_cast<unsigned long long>(m.packed), ratio,
-                          dos_date_text(m.date).c_str(), dos_time_text(m.time).c_str(), m.crc);
+                          zipfmt::dos_date_text(m.date).c_str(),
+                          zipfmt::dos_time_text(m.time).c_str(), m.crc);
         out_ += line;
         out_ += m.flags & 1 ? "*" : " ";
         out_ += visible_name(m.name);
@@ -54,7 +57,7 @@ class ListingText {
 
     // The totals and the archive's comment end it.
     std::string finish(const std::string& comment) {
-        const int ratio = ratio_percent(total_packed_, total_);
+        const int ratio = zipfmt::ratio_percent(total_packed_, total_);
         char line[160];
         std::snprintf(line, sizeof line,
                       " ------          ------  -----                        ----\n"
@@ -98,10 +101,11 @@ ListingStyle listing_style(const std::string& modifiers, bool c_is_crc) {
     return s;
 }
 
-std::string listing(const std::string& archive_name, ZipDirectory dir, const ListingStyle& style) {
+std::string listing(const std::string& archive_name, zipfmt::ZipDirectory dir,
+                    const ListingStyle& style) {
     sort_members(dir.members, style.sort, style.reverse);
     ListingText text(archive_name, style, nullptr);
-    for (const Member& m : dir.members) text.add(shown_member(m));
+    for (const zipfmt::Member& m : dir.members) text.add(shown_member(m));
     return text.finish(dir.comment);
 }
 
@@ -110,11 +114,12 @@ bool print_listing(const std::string& archive_name, const std::string& archive,
     ListingText text(archive_name, style, stdout);
     std::optional<std::string> comment;
     if (style.sort == SortKey::Original && !style.reverse) {
-        comment = each_zip_member(archive, [&](const Member& m) { text.add(shown_member(m)); });
+        comment = zipfmt::each_zip_member(
+            archive, [&](const zipfmt::Member& m) { text.add(shown_member(m)); });
     } else {
         ListedMembers table;
-        comment = each_zip_member(
-            archive, [&](const Member& m) { table.add(m, style.sort); },
+        comment = zipfmt::each_zip_member(
+            archive, [&](const zipfmt::Member& m) { table.add(m, style.sort); },
             [&](std::uint64_t members, std::uint64_t bytes) { table.reserve(members, bytes); });
         if (comment) {
             table.sort(style.sort, style.reverse);

@@ -19,7 +19,8 @@ struct ListingStyle {
 ListingStyle listing_style(const std::string& modifiers, bool c_is_crc);
 
 // The listing of these members.
-std::string listing(const std::string& archive_name, ZipDirectory dir, const ListingStyle& style);
+std::string listing(const std::string& archive_name, zipfmt::ZipDirectory dir,
+                    const ListingStyle& style);
 
 // The listing of the whole archive, written to standard output as it is made, in memory that
 // does not grow with the archive beyond what a sort needs: in the archive's order each member

@@ -37,7 +37,7 @@ MemberSpec member_spec(const std::string& spec) {
 
 // The code page 437 form of the base of a member's UTF-8 name, as a DOS user types it; empty
 // when the code page lacks a character of it.
-std::string typed_base(const Member& m) {
+std::string typed_base(const zipfmt::Member& m) {
     const std::string& text = m.host_name();
     if (std::none_of(text.begin(), text.end(), [](char c) { return c & 0x80; })) return {};
     const auto slash = text.find_last_of('/');
@@ -105,7 +105,7 @@ MemberMatcher::MemberMatcher(const std::vector<std::string>& specs)
 
 MemberMatcher::~MemberMatcher() = default;
 
-bool MemberMatcher::matches(const Member& m) {
+bool MemberMatcher::matches(const zipfmt::Member& m) {
     if (m.directory()) return false;
     const std::string_view name = m.name;
     const auto slash = name.find_last_of('/');
@@ -147,10 +147,10 @@ std::vector<std::string> MemberMatcher::unmatched() const {
     return out;
 }
 
-MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs) {
+MemberChoice match_members(const zipfmt::ZipDirectory& dir, const std::vector<std::string>& specs) {
     MemberChoice out;
     MemberMatcher matcher(specs);
-    for (const Member& m : dir.members)
+    for (const zipfmt::Member& m : dir.members)
         if (matcher.matches(m)) out.members.push_back(m);
     out.unmatched = matcher.unmatched();
     return out;

@@ -11,11 +11,11 @@
 namespace archivers {
 
 struct MemberChoice {
-    std::vector<Member> members;        // in archive order
-    std::vector<std::string> unmatched; // specs that matched no member
+    std::vector<zipfmt::Member> members; // in archive order
+    std::vector<std::string> unmatched;  // specs that matched no member
 };
 
-MemberChoice match_members(const ZipDirectory& dir, const std::vector<std::string>& specs);
+MemberChoice match_members(const zipfmt::ZipDirectory& dir, const std::vector<std::string>& specs);
 
 // The same a member at a time, as the directory is read, so that only the chosen members are
 // kept.
@@ -26,7 +26,7 @@ class MemberMatcher {
     MemberMatcher(const MemberMatcher&) = delete;
     MemberMatcher& operator=(const MemberMatcher&) = delete;
 
-    bool matches(const Member& m); // a spec names it (never a directory entry)
+    bool matches(const zipfmt::Member& m); // a spec names it (never a directory entry)
     std::vector<std::string> unmatched() const;
 
   private:

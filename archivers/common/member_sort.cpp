@@ -14,7 +14,7 @@ namespace {
 
 using Key = std::variant<std::uint64_t, std::string>;
 
-Key key_of(const Member& m, SortKey key) {
+Key key_of(const zipfmt::Member& m, SortKey key) {
     if (key == SortKey::Name) return upper(m.base_name());
     if (key == SortKey::Extension) return m.extension();
     return number_key(m, key);
@@ -22,7 +22,7 @@ Key key_of(const Member& m, SortKey key) {
 
 } // namespace
 
-std::uint64_t number_key(const Member& m, SortKey key) {
+std::uint64_t number_key(const zipfmt::Member& m, SortKey key) {
     switch (key) {
     case SortKey::Ratio:
         return static_cast<std::uint64_t>(m.ratio_percent());
@@ -61,17 +61,17 @@ std::optional<SortKey> sort_key_for(char letter) {
     }
 }
 
-void sort_members(std::vector<Member>& members, SortKey key, bool reverse) {
+void sort_members(std::vector<zipfmt::Member>& members, SortKey key, bool reverse) {
     std::vector<Key> keys;
     keys.reserve(members.size());
-    for (const Member& m : members) keys.push_back(key_of(m, key));
+    for (const zipfmt::Member& m : members) keys.push_back(key_of(m, key));
     std::vector<std::size_t> order(members.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     // Members of equal keys keep the order they came in.
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     if (reverse) std::reverse(order.begin(), order.end());
-    std::vector<Member> sorted;
+    std::vector<zipfmt::Member> sorted;
     sorted.reserve(members.size());
     for (const std::size_t i : order) sorted.push_back(std::move(members[i]));
     members = std::move(sorted);

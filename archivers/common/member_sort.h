@@ -10,10 +10,10 @@
 namespace archivers {
 
 enum class SortKey { Original, Name, Extension, Ratio, Size, Date, Crc };
-void sort_members(std::vector<Member>& members, SortKey key, bool reverse);
+void sort_members(std::vector<zipfmt::Member>& members, SortKey key, bool reverse);
 std::optional<SortKey> sort_key_for(char letter); // o n e p s d c
 // A member's key for the orders that are numbers (ratio, size, date, CRC); its place in the
 // archive for the others, which sort by their text.
-std::uint64_t number_key(const Member& m, SortKey key);
+std::uint64_t number_key(const zipfmt::Member& m, SortKey key);
 
 } // namespace archivers

@@ -39,7 +39,7 @@ std::int64_t change_time(const std::string& file) {
     return ::lstat(file.c_str(), &st) == 0 ? change_time(st) : 0;
 }
 
-std::string target_of(const Request& r, const archivers::Member& m) {
+std::string target_of(const Request& r, const zipfmt::Member& m) {
     const std::string dir = r.destination.empty() ? "." : r.destination;
     return dir + "/" + (has(r, 'd') ? m.name : m.base_name());
 }
@@ -47,7 +47,7 @@ std::string target_of(const Request& r, const archivers::Member& m) {
 // Whether unzip may make the member's file read-only: its DOS attribute says so, or the Unix
 // mode it carries (or, from a host that keeps Unix modes, the lack of one) has no write access
 // for its owner.
-bool may_be_read_only(const archivers::Member& m) {
+bool may_be_read_only(const zipfmt::Member& m) {
     const std::uint16_t host = m.made_by >> 8;
     const bool dos_attributes = host == 0 || host == 6 || host == 11 || host == 14;
     const std::uint32_t mode = m.external_attr >> 16;

@@ -25,7 +25,7 @@ std::uint16_t host_for_utf8(std::uint16_t made_by) {
 } // namespace
 
 HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : given_(r) {
-    std::vector<const archivers::Member*> chosen;
+    std::vector<const zipfmt::Member*> chosen;
     const bool dirs = archivers::find_switch(*r.tail, 'd').has_value();
     if (r.all_members) {
         for (const auto& m : r.directory->members)
@@ -35,10 +35,10 @@ HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : give
     }
     if (std::none_of(chosen.begin(), chosen.end(), [](const auto* m) { return m->named_here(); }))
         return;
-    std::vector<archivers::MemberCopy> copies;
+    std::vector<zipfmt::MemberCopy> copies;
     copies.reserve(chosen.size());
-    for (const archivers::Member* m : chosen) {
-        archivers::MemberCopy c{m, m->host_name(), 0, m->made_by};
+    for (const zipfmt::Member* m : chosen) {
+        zipfmt::MemberCopy c{m, m->host_name(), 0, m->made_by};
         if (m->named_here()) {
             c.set_flags = zipfmt::UTF8_NAME_FLAG;
             c.made_by = host_for_utf8(m->made_by);
@@ -47,15 +47,15 @@ HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : give
     }
     work_.emplace(parent);
     const std::string file = work_->made() ? work_->file("members.zip") : "";
-    if (file.empty() || !archivers::copy_members(r.archive, copies, file)) {
+    if (file.empty() || !zipfmt::copy_members(r.archive, copies, file)) {
         std::printf("PKUNZIP: the members named beyond ASCII cannot be copied out of %s\n",
                     r.archive_name.c_str());
         ready_ = false;
         return;
     }
     copied_.members.reserve(copies.size());
-    for (const archivers::MemberCopy& c : copies) {
-        archivers::Member m = *c.member;
+    for (const zipfmt::MemberCopy& c : copies) {
+        zipfmt::Member m = *c.member;
         m.name = c.name;
         m.text_name.clear();
         m.flags |= c.set_flags;

@@ -30,7 +30,7 @@ class HostNamedCopy {
 
     const Request& given_;
     std::optional<archivers::PrivateDir> work_;
-    archivers::ZipDirectory copied_;
+    zipfmt::ZipDirectory copied_;
     Request request_;
     bool ready_ = true;
 };

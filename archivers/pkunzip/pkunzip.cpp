@@ -58,7 +58,7 @@ std::optional<std::string> make_destination(dos::FileSystem& fs, std::string dir
     return fs.host_path(dir);
 }
 
-void print_comment(const archivers::ZipDirectory& dir) {
+void print_comment(const zipfmt::ZipDirectory& dir) {
     if (!dir.comment.empty()) std::printf("%s\n", archivers::visible_comment(dir.comment).c_str());
 }
 
@@ -101,17 +101,17 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     if (whole_listing &&
         archivers::print_listing(r.archive_name, *archive, archivers::listing_style(*v, true)))
         return 0;
-    std::optional<archivers::ZipDirectory> dir;
+    std::optional<zipfmt::ZipDirectory> dir;
     std::optional<archivers::MemberMatcher> matcher;
     if (!whole_listing && r.all_members) {
-        dir = archivers::read_zip_directory(*archive);
+        dir = zipfmt::read_zip_directory(*archive);
     } else if (!whole_listing) {
         matcher.emplace(specs);
-        archivers::ZipDirectory chosen;
-        const auto comment = archivers::each_zip_member(*archive, [&](const archivers::Member& m) {
+        zipfmt::ZipDirectory chosen;
+        const auto comment = zipfmt::each_zip_member(*archive, [&](const zipfmt::Member& m) {
             if (matcher->matches(m)) chosen.members.push_back(m);
         });
-        if (comment) dir = archivers::ZipDirectory{std::move(chosen.members), *comment};
+        if (comment) dir = zipfmt::ZipDirectory{std::move(chosen.members), *comment};
     }
     if (!dir) {
         std::printf("PKUNZIP: %s is not a ZIP archive\n", r.archive_name.c_str());
@@ -133,7 +133,7 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     }
     // A listing of the whole archive lists it as read, without a copy of its members.
     if (const auto v = find_switch(t, 'v')) {
-        archivers::ZipDirectory chosen;
+        zipfmt::ZipDirectory chosen;
         if (!r.all_members) chosen = {std::move(r.members), dir->comment};
         std::fputs(archivers::listing(r.archive_name, r.all_members ? *dir : chosen,
                                       archivers::listing_style(*v, true))
@@ -158,8 +158,8 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     return extract(r);
 }
 
-std::vector<archivers::Member> in_order(const Request& r) {
-    std::vector<archivers::Member> members = r.members;
+std::vector<zipfmt::Member> in_order(const Request& r) {
+    std::vector<zipfmt::Member> members = r.members;
     const std::string e = find_switch(*r.tail, 'e').value_or("");
     if (!e.empty())
         if (const auto key = archivers::sort_key_for(e.back()))

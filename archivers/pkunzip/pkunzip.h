@@ -17,11 +17,11 @@ int run(const std::string& tail, dos::FileSystem& fs);
 // What the words after the archive name asked for.
 struct Request {
     const archivers::CommandTail* tail = nullptr;
-    std::string archive;                                // host path
-    std::string archive_name;                           // as the user named it
-    std::string destination;                            // host directory, empty for the current one
-    std::vector<archivers::Member> members;             // chosen members, in archive order
-    const archivers::ZipDirectory* directory = nullptr; // the whole archive
+    std::string archive;                             // host path
+    std::string archive_name;                        // as the user named it
+    std::string destination;                         // host directory, empty for the current one
+    std::vector<zipfmt::Member> members;             // chosen members, in archive order
+    const zipfmt::ZipDirectory* directory = nullptr; // the whole archive
     bool all_members = true;
     std::map<std::string, std::string> env; // the password, if any
 };
@@ -32,6 +32,6 @@ int to_printer(const Request& r, const std::string& modifiers);
 int test(const Request& r);
 
 // Members in the order of an -e switch (archive order without one).
-std::vector<archivers::Member> in_order(const Request& r);
+std::vector<zipfmt::Member> in_order(const Request& r);
 
 } // namespace pkunzip

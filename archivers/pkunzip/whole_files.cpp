@@ -30,15 +30,15 @@ std::string link_beside(const std::string& path) {
     return "";
 }
 
-bool whole(const std::string& path, const std::vector<const archivers::Member*>& members) {
+bool whole(const std::string& path, const std::vector<const zipfmt::Member*>& members) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return true; // not written at all
     if (!S_ISREG(st.st_mode)) return true;            // a link or directory: unzip's own
     // The CRC-32 decides, not the size: unzip writes a member whose size field is wrong
     // (off by 4 GiB, or past its stored bytes) whole all the same.
-    const auto crc = archivers::file_crc32(path);
+    const auto crc = zipfmt::file_crc32(path);
     return crc && std::any_of(members.begin(), members.end(),
-                              [&](const archivers::Member* m) { return m->crc == *crc; });
+                              [&](const zipfmt::Member* m) { return m->crc == *crc; });
 }
 
 constexpr std::size_t MOST_THREADS = 16;

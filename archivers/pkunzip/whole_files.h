@@ -17,7 +17,7 @@ namespace pkunzip {
 class WholeFiles {
   public:
     // The host files the run may write, each with the members that may land on it.
-    using Targets = std::map<std::string, std::vector<const archivers::Member*>>;
+    using Targets = std::map<std::string, std::vector<const zipfmt::Member*>>;
     WholeFiles(const Targets& targets, const std::string& destination);
     ~WholeFiles();
     WholeFiles(const WholeFiles&) = delete;
@@ -30,7 +30,7 @@ class WholeFiles {
   private:
     struct File {
         std::string path;
-        std::vector<const archivers::Member*> members;
+        std::vector<const zipfmt::Member*> members;
         std::string kept; // the old file's second name; empty when there was no old file
     };
     std::vector<File> files_;

@@ -179,13 +179,13 @@ void name_unreadable(const std::vector<archivers::PickedFile>& files) {
 // one that recursing reached through a linked directory, which lies outside the tree named.
 // The files are read and removed side by side: each is a round trip into the kernel.
 void remove_moved(const std::vector<archivers::PickedFile>& files, const std::string& archive) {
-    const auto dir = archivers::read_zip_directory(archive);
+    const auto dir = zipfmt::read_zip_directory(archive);
     if (!dir) return;
     for (const auto& f : files)
         if (f.through_link)
             std::printf("PKZIP: %s was reached through a link; it stays where it is\n",
                         archivers::visible_name(f.member).c_str());
-    std::map<std::string, const archivers::Member*> stored;
+    std::map<std::string, const zipfmt::Member*> stored;
     for (const auto& m : dir->members) stored[m.name] = &m;
     dos::side_by_side(files.size(), [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -196,7 +196,7 @@ void remove_moved(const std::vector<archivers::PickedFile>& files, const std::st
             if (::stat(f.host.c_str(), &st) != 0 ||
                 static_cast<std::uint64_t>(st.st_size) != m->second->size)
                 continue;
-            if (archivers::file_crc32(f.host) == m->second->crc) ::unlink(f.host.c_str());
+            if (zipfmt::file_crc32(f.host) == m->second->crc) ::unlink(f.host.c_str());
         }
     });
 }
@@ -254,7 +254,7 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         comment.env = env;
         archivers::run(comment);
     }
-    archivers::mark_utf8_names(work.path());
+    zipfmt::mark_utf8_names(work.path());
     const auto committed = work.commit(env, has(t, 'm'), keeps_date(t));
     if (committed != archivers::ArchiveWork::Commit::Done) {
         std::printf("PKZIP: %s\n",

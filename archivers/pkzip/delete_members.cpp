@@ -15,7 +15,7 @@ int delete_members(const archivers::CommandTail& t, dos::FileSystem& fs,
                    const std::string& archive) {
     std::vector<std::string> specs;
     if (!gather(fs, t.words, 1, specs)) return archivers::MISSING_FILE;
-    const auto dir = archivers::read_zip_directory(archive);
+    const auto dir = zipfmt::read_zip_directory(archive);
     if (!dir) return 3;
     const archivers::MemberChoice choice = archivers::match_members(*dir, specs);
     for (const std::string& u : choice.unmatched)
@@ -24,7 +24,7 @@ int delete_members(const archivers::CommandTail& t, dos::FileSystem& fs,
 
     // zip reads the names one a line: a name holding a line break would name other members.
     std::string names;
-    for (const archivers::Member& m : choice.members) {
+    for (const zipfmt::Member& m : choice.members) {
         if (archivers::breaks_name_list(m.name))
             archivers::note("a member whose name holds a line break stays: " +
                             archivers::visible_name(m.name));

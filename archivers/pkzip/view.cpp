@@ -25,7 +25,7 @@ std::size_t entry_at(const std::string& listing, std::uint64_t n, std::size_t fr
 }
 
 // An entry's name is its fourth line, after its header, its rule and a blank line.
-void rename_entry(std::string& entry, const archivers::Member& m) {
+void rename_entry(std::string& entry, const zipfmt::Member& m) {
     std::size_t line = 0;
     for (int i = 0; i < 3 && line != std::string::npos; ++i) {
         line = entry.find('\n', line);
@@ -39,9 +39,8 @@ void rename_entry(std::string& entry, const archivers::Member& m) {
 
 // zipinfo's whole listing cut down to the chosen members' entries, each named by its host
 // name where zipinfo's own reading of the stored name is not that name.
-std::string chosen_entries(const std::string& listing,
-                           const std::vector<archivers::Member>& members) {
-    std::map<std::uint64_t, const archivers::Member*> chosen;
+std::string chosen_entries(const std::string& listing, const std::vector<zipfmt::Member>& members) {
+    std::map<std::uint64_t, const zipfmt::Member*> chosen;
     for (const auto& m : members) chosen[m.order] = &m;
     std::size_t at = entry_at(listing, 0, 0);
     std::string out = listing.substr(0, at);
@@ -61,7 +60,7 @@ std::string chosen_entries(const std::string& listing,
 // member it is named only by its own reading of the name, so where a member's host name is
 // another, it lists the whole archive and the chosen entries are taken from that.
 int technical(const std::string& modifiers, const std::string& archive,
-              const std::vector<archivers::Member>& members, bool all_members) {
+              const std::vector<zipfmt::Member>& members, bool all_members) {
     if (modifiers.find_first_of("onepsdr") != std::string::npos)
         archivers::note("the technical listing is in the archive's own order");
     const std::filesystem::path path(archive);
@@ -101,7 +100,7 @@ int view(const archivers::CommandTail& t, dos::FileSystem& fs, const std::string
                                         archivers::listing_style(modifiers, false))
                    ? 0
                    : not_zip();
-    auto dir = archivers::read_zip_directory(archive);
+    auto dir = zipfmt::read_zip_directory(archive);
     if (!dir) return not_zip();
     if (!specs.empty()) {
         const archivers::MemberChoice choice = archivers::match_members(*dir, specs);

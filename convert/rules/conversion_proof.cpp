@@ -10,9 +10,9 @@ namespace convert {
 
 namespace {
 
-using Members = std::unordered_map<std::string_view, const archivers::Member*>;
+using Members = std::unordered_map<std::string_view, const zipfmt::Member*>;
 
-Members by_name(const archivers::ZipDirectory& dir) {
+Members by_name(const zipfmt::ZipDirectory& dir) {
     Members out;
     out.reserve(dir.members.size());
     for (const auto& m : dir.members) out.emplace(m.name, &m);
@@ -20,7 +20,7 @@ Members by_name(const archivers::ZipDirectory& dir) {
 }
 
 // Every directory the archive carries: its own entries, and those its members' paths name.
-std::unordered_set<std::string_view> directories(const archivers::ZipDirectory& dir) {
+std::unordered_set<std::string_view> directories(const zipfmt::ZipDirectory& dir) {
     std::unordered_set<std::string_view> out;
     for (const auto& m : dir.members) {
         const std::string_view name = m.name;
@@ -50,8 +50,8 @@ std::string upper(std::string_view name) {
 
 } // namespace
 
-std::optional<Refusal> prove(const MemberList& list, const archivers::ZipDirectory& now,
-                             const std::vector<archivers::Member>& before) {
+std::optional<Refusal> prove(const MemberList& list, const zipfmt::ZipDirectory& now,
+                             const std::vector<zipfmt::Member>& before) {
     if (!list.whole) return Refusal{"", "ARCHIVE CUT: NOT ALL READ"};
     const Members members = by_name(now);
     const auto dirs = directories(now);
@@ -82,7 +82,7 @@ std::optional<Refusal> prove(const MemberList& list, const archivers::ZipDirecto
 }
 
 std::optional<std::string> overlap(const std::vector<std::string>& stored,
-                                   const std::vector<archivers::Member>& before) {
+                                   const std::vector<zipfmt::Member>& before) {
     std::unordered_set<std::string> held;
     for (const auto& m : before)
         held.insert(upper(m.directory() ? m.name.substr(0, m.name.size() - 1) : m.name));

@@ -24,13 +24,13 @@ struct Refusal {
 
 // nullopt when the new archive holds everything; `before` is the target's members before the
 // conversion (none for a new one).
-std::optional<Refusal> prove(const MemberList& list, const archivers::ZipDirectory& now,
-                             const std::vector<archivers::Member>& before);
+std::optional<Refusal> prove(const MemberList& list, const zipfmt::ZipDirectory& now,
+                             const std::vector<zipfmt::Member>& before);
 
 // The first path the conversion would store that the target already holds (names compared as
 // DOS compares them, without case: zip would keep both, the DOS programs one).
 std::optional<std::string> overlap(const std::vector<std::string>& stored,
-                                   const std::vector<archivers::Member>& before);
+                                   const std::vector<zipfmt::Member>& before);
 
 // The first of the links and other entries the unpack left out, which the new archive does
 // not carry, with how many more there are ("LEFT OUT", "LEFT OUT, 2 MORE"): the rest is

@@ -55,10 +55,10 @@ TEST(VisibleText, ControlCharactersShowAsCaretForms) {
 }
 
 TEST(Listing, LongNamesAndHostileTextsStayWholeOnTheirLines) {
-    archivers::ZipDirectory dir;
-    archivers::Member long_name;
+    zipfmt::ZipDirectory dir;
+    zipfmt::Member long_name;
     long_name.name = std::string(600, 'n') + ".txt";
-    archivers::Member hostile;
+    zipfmt::Member hostile;
     hostile.name = "evil\x1b[?1000h.txt";
     hostile.comment = "note\x1b[2J";
     dir.members = {long_name, hostile};
@@ -97,7 +97,7 @@ TEST(Listing, TheWholeArchiveListedAsItIsReadIsTheListingOfItsMembers) {
     note.input = "the archive's own\n";
     note.capture = true;
     ASSERT_EQ(archivers::run(note).status, 0);
-    const auto dir = archivers::read_zip_directory(tree.path("A.ZIP"));
+    const auto dir = zipfmt::read_zip_directory(tree.path("A.ZIP"));
     ASSERT_TRUE(dir);
     for (const bool c_is_crc : {false, true})
         for (const char* modifiers : {"", "b", "c", "cr", "n", "nr", "e", "er", "s", "sr", "d",

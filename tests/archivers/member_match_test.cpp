@@ -23,7 +23,7 @@ class MemberMatch : public testing::TestWithParam<Case> {};
 TEST_P(MemberMatch, ChoosesByTheSpecs) {
     const Case& c = GetParam();
     archivers::MemberMatcher matcher(c.specs);
-    archivers::Member m;
+    zipfmt::Member m;
     m.name = c.name;
     m.text_name = c.text_name;
     EXPECT_EQ(matcher.matches(m), c.chosen);

@@ -325,7 +325,7 @@ archivers::Outcome pkzip_through(Desk& d, std::vector<std::string> launcher,
 
 std::set<std::string> stored_names(Desk& d, const std::string& archive) {
     std::set<std::string> names;
-    const auto dir = archivers::read_zip_directory(d.tree.path("work/" + archive));
+    const auto dir = zipfmt::read_zip_directory(d.tree.path("work/" + archive));
     for (const auto& m : dir->members) names.insert(m.name);
     return names;
 }

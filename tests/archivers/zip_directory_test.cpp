@@ -8,7 +8,7 @@
 
 namespace {
 
-using archivers::parse_zip_directory;
+using zipfmt::parse_zip_directory;
 
 void put(std::string& b, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b += static_cast<char>(v >> (8 * i));
@@ -108,7 +108,7 @@ TEST(ZipDirectory, ReadsRealArchivesFromTheirTail) {
         const std::string stub =
             tree.file("stub.zip", "#!/bin/sh\nexit 0\n" + tree.read(zip.substr(zip.size() - 5)));
         for (const std::string& path : {zip, stub}) {
-            const auto dir = archivers::read_zip_directory(path);
+            const auto dir = zipfmt::read_zip_directory(path);
             ASSERT_TRUE(dir) << path;
             std::vector<std::string> names;
             for (const auto& m : dir->members) names.push_back(m.name);
@@ -116,12 +116,12 @@ TEST(ZipDirectory, ReadsRealArchivesFromTheirTail) {
             EXPECT_EQ(dir->members[0].size, 24u);
         }
     }
-    EXPECT_FALSE(archivers::read_zip_directory(tree.path("a.txt")));
-    EXPECT_FALSE(archivers::read_zip_directory(tree.path("sub")));
+    EXPECT_FALSE(zipfmt::read_zip_directory(tree.path("a.txt")));
+    EXPECT_FALSE(zipfmt::read_zip_directory(tree.path("sub")));
 }
 
 TEST(ZipDirectory, SortsByKeysWithoutCaseAndKeepsTiesInOrder) {
-    std::vector<archivers::Member> m(4);
+    std::vector<zipfmt::Member> m(4);
     const char* names[] = {"x/b.TXT", "A.doc", "c.txt", "y/B.txt"};
     for (std::size_t i = 0; i < m.size(); ++i) {
         m[i].name = names[i];

@@ -84,7 +84,7 @@ void measure(int files, double goal) {
         their_peak = std::max(their_peak, b.peak_kib);
     }
     const auto members = [&](const std::string& zip) {
-        const auto d = archivers::read_zip_directory(root + "/OUT/" + zip);
+        const auto d = zipfmt::read_zip_directory(root + "/OUT/" + zip);
         return d ? d->members.size() : 0;
     };
     if (members("A.ZIP") != PICKED || members("b.zip") != PICKED) bench::fail("wrong members");

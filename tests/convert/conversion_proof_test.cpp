@@ -8,8 +8,8 @@ namespace {
 
 using convert::ListedEntry;
 
-archivers::Member member(std::string name, std::uint64_t size, std::uint32_t crc) {
-    archivers::Member m;
+zipfmt::Member member(std::string name, std::uint64_t size, std::uint32_t crc) {
+    zipfmt::Member m;
     m.name = std::move(name);
     m.size = size;
     m.crc = crc;
@@ -79,8 +79,8 @@ TEST(ConversionProof, EveryMemberMustBeInTheNewZipAsItWasUnpacked) {
         const char* what;
         std::vector<ListedEntry> listed;
         bool whole;
-        std::vector<archivers::Member> now;
-        std::vector<archivers::Member> before;
+        std::vector<zipfmt::Member> now;
+        std::vector<zipfmt::Member> before;
         std::string expected;
     } cases[] = {
         {"all there", {readme, docs, note, link}, true, good(), {}, "proven"},
@@ -150,13 +150,13 @@ TEST(ConversionProof, EveryMemberMustBeInTheNewZipAsItWasUnpacked) {
     };
     for (const Case& c : cases) {
         convert::MemberList list{c.listed, c.whole};
-        archivers::ZipDirectory now{c.now, ""};
+        zipfmt::ZipDirectory now{c.now, ""};
         EXPECT_EQ(why(convert::prove(list, now, c.before)), c.expected) << c.what;
     }
 }
 
 TEST(ConversionProof, OverlapsLeftOutEntriesAndTextsThatFit) {
-    const std::vector<archivers::Member> before{member("readme.txt", 1, 1), member("DOCS/", 0, 0)};
+    const std::vector<zipfmt::Member> before{member("readme.txt", 1, 1), member("DOCS/", 0, 0)};
     EXPECT_EQ(convert::overlap({"A.TXT", "README.TXT"}, before), "README.TXT");
     EXPECT_EQ(convert::overlap({"DOCS"}, before), "DOCS");
     EXPECT_FALSE(convert::overlap({"A.TXT", "DOCS/B.TXT"}, before));

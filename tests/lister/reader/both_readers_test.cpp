@@ -76,7 +76,7 @@ TEST(BothReaders, ListTheSameMembersAndPkunzipExtractsThem) {
         w.file("ARC.ZIP", bytes);
 
         ASSERT_EQ(w.read("ARC.ZIP"), lister::ReadEnd::Listed);
-        const auto dir = archivers::read_zip_directory(w.desk.tree.path("work/ARC.ZIP"));
+        const auto dir = zipfmt::read_zip_directory(w.desk.tree.path("work/ARC.ZIP"));
         ASSERT_TRUE(dir);
         std::vector<std::string> names;
         for (const auto& m : dir->members) names.push_back(m.name);

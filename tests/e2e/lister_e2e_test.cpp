@@ -18,12 +18,45 @@ int run(const std::string& command) {
     return std::system((command + " >/dev/null 2>&1").c_str());
 }
 
+// The installed program in home/WORK of the prefix, its drives on home.
+TmuxScreen::Options in_work(const testkit::TempTree& prefix) {
+    const std::string home = prefix.path("home");
+    TmuxScreen::Options options;
+    options.cwd = home + "/WORK";
+    options.env = {{"HOME", home},
+                   {"XDG_DATA_HOME", home + "/.local/share"},
+                   {"QIX_DRIVES", "C=" + home + ";Z=/"}};
+    return options;
+}
+
+// From the first run's setup through the unzip menu's F3 to the browser's L on ARC.ZIP, the
+// first file below "\..": the lister open on it.
+testing::AssertionResult into_the_lister(TmuxScreen& t) {
+    if (!t.through_first_setup()) return testing::AssertionFailure() << "setup";
+    const auto wait = [&t](const char* text) {
+        return t.wait_for(text) ? testing::AssertionSuccess()
+                                : testing::AssertionFailure() << text << "\n"
+                                                              << t.screen_text();
+    };
+    t.keys({"d", "Enter"});
+    if (auto r = wait("Unzip Option Menu"); !r) return r;
+    t.keys({"F3"});
+    if (auto r = wait("Listing Sort Order"); !r) return r;
+    t.keys({"Enter"});
+    if (auto r = wait("ARC"); !r) return r;
+    t.wait_stable();
+    t.keys({"Down", "l"});
+    if (auto r = wait("is a ZIP File"); !r) return r;
+    t.wait_stable();
+    return testing::AssertionSuccess();
+}
+
 TEST(Lister, TwoMembersPickedReachTheUnzipMenusFileNamesDialog) {
     if (!TmuxScreen::available()) GTEST_SKIP() << "tmux is not installed";
     testkit::TempTree prefix;
     ASSERT_EQ(run("cmake --install '" QIX_BINARY_DIR "' --prefix '" + prefix.root() + "'"), 0);
     const std::string home = prefix.dir("home");
-    const std::string work = prefix.dir("home/WORK");
+    prefix.dir("home/WORK");
     prefix.file("home/SRC/one.txt", "first\n");
     prefix.file("home/SRC/two.txt", "second\n");
     prefix.file("home/SRC/three.txt", "third\n");
@@ -32,26 +65,9 @@ TEST(Lister, TwoMembersPickedReachTheUnzipMenusFileNamesDialog) {
                   "/archivers/PKZIP.EXE' -a ../WORK/ARC.ZIP one.txt two.txt three.txt"),
               0);
 
-    TmuxScreen::Options options;
-    options.cwd = work;
-    options.env = {{"HOME", home},
-                   {"XDG_DATA_HOME", home + "/.local/share"},
-                   {"QIX_DRIVES", "C=" + home + ";Z=/"}};
-    TmuxScreen t({prefix.path("bin/qixer")}, options);
-    ASSERT_TRUE(t.through_first_setup());
-    t.keys({"d", "Enter"});
-    ASSERT_TRUE(t.wait_for("Unzip Option Menu")) << t.screen_text();
-    t.keys({"F3"});
-    ASSERT_TRUE(t.wait_for("Listing Sort Order")) << t.screen_text();
-    t.keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("ARC")) << t.screen_text();
-    ASSERT_TRUE(t.wait_stable());
-
-    // \.. and ARC.ZIP: L on the archive.
-    t.keys({"Down", "l"});
-    ASSERT_TRUE(t.wait_for("Zip Listing")) << t.screen_text();
-    ASSERT_TRUE(t.wait_for("is a ZIP File")) << t.screen_text();
-    ASSERT_TRUE(t.wait_stable());
+    TmuxScreen t({prefix.path("bin/qixer")}, in_work(prefix));
+    ASSERT_TRUE(into_the_lister(t));
+    EXPECT_TRUE(t.shows("Zip Listing")) << t.screen_text();
     t.keys({"Space", "Space"});
     ASSERT_TRUE(t.wait_for("Files Tagged   2")) << t.screen_text();
     t.keys({"Enter"});
@@ -66,7 +82,7 @@ TEST(Lister, MembersNamedBeyondAsciiPickedAreExtractedByF10) {
     testkit::TempTree prefix;
     ASSERT_EQ(run("cmake --install '" QIX_BINARY_DIR "' --prefix '" + prefix.root() + "'"), 0);
     const std::string home = prefix.dir("home");
-    const std::string work = prefix.dir("home/WORK");
+    prefix.dir("home/WORK");
     prefix.file("home/SRC/café.txt", "coffee\n");
     prefix.file("home/SRC/naïve/файл.txt", "file\n");
     prefix.file("home/SRC/other.txt", "other\n");
@@ -74,23 +90,8 @@ TEST(Lister, MembersNamedBeyondAsciiPickedAreExtractedByF10) {
         run("cd '" + home + "/SRC' && zip -q -D ../WORK/ARC.ZIP café.txt naïve/файл.txt other.txt"),
         0);
 
-    TmuxScreen::Options options;
-    options.cwd = work;
-    options.env = {{"HOME", home},
-                   {"XDG_DATA_HOME", home + "/.local/share"},
-                   {"QIX_DRIVES", "C=" + home + ";Z=/"}};
-    TmuxScreen t({prefix.path("bin/qixer")}, options);
-    ASSERT_TRUE(t.through_first_setup());
-    t.keys({"d", "Enter"});
-    ASSERT_TRUE(t.wait_for("Unzip Option Menu")) << t.screen_text();
-    t.keys({"F3"});
-    ASSERT_TRUE(t.wait_for("Listing Sort Order")) << t.screen_text();
-    t.keys({"Enter"});
-    ASSERT_TRUE(t.wait_for("ARC")) << t.screen_text();
-    ASSERT_TRUE(t.wait_stable());
-    t.keys({"Down", "l"});
-    ASSERT_TRUE(t.wait_for("is a ZIP File")) << t.screen_text();
-    ASSERT_TRUE(t.wait_stable());
+    TmuxScreen t({prefix.path("bin/qixer")}, in_work(prefix));
+    ASSERT_TRUE(into_the_lister(t));
     // The names as the screen draws them: é is in the code page, the Cyrillic is not.
     EXPECT_TRUE(t.shows("café")) << t.screen_text();
     EXPECT_TRUE(t.shows("????")) << t.screen_text();

@@ -97,6 +97,19 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// One side's runs of a benchmark: each time, and the highest peak memory.
+struct Side {
+    std::vector<double> ms;
+    long peak_kib = 0;
+    void add(const Timed& t) {
+        if (t.status != 0) fail("a run failed");
+        ms.push_back(t.ms);
+        peak_kib = std::max(peak_kib, t.peak_kib);
+    }
+    double min() const { return *std::min_element(ms.begin(), ms.end()); }
+    double median() const { return bench::median(ms); }
+};
+
 inline std::string temp_root(const char* name) {
     std::string tmpl = (std::filesystem::temp_directory_path() / name).string() + ".XXXXXX";
     if (!mkdtemp(tmpl.data())) fail("no temporary directory");

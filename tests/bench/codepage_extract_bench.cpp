@@ -24,18 +24,6 @@ std::string make_archive(const std::string& root, const std::string& name, bool 
     return archive;
 }
 
-struct Side {
-    std::vector<double> ms;
-    long peak = 0;
-    void add(const bench::Timed& t) {
-        if (t.status != 0) bench::fail("a run failed");
-        ms.push_back(t.ms);
-        peak = std::max(peak, t.peak_kib);
-    }
-    double min() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const { return bench::median(ms); }
-};
-
 long count(const std::string& dir) {
     return std::distance(std::filesystem::directory_iterator(dir),
                          std::filesystem::directory_iterator());
@@ -43,7 +31,7 @@ long count(const std::string& dir) {
 
 void measure(const std::string& root, const std::string& name, bool beyond_ascii) {
     const std::string archive = make_archive(root, name, beyond_ascii);
-    Side ours, theirs;
+    bench::Side ours, theirs;
     for (int round = 0; round < ROUNDS; ++round) {
         for (const char* dir : {"/OURS", "/THEIRS"}) {
             std::filesystem::remove_all(root + dir);
@@ -57,9 +45,9 @@ void measure(const std::string& root, const std::string& name, bool beyond_ascii
     std::printf("%d members named %s, %d rounds (min / median)\n", MEMBERS,
                 beyond_ascii ? "beyond ASCII" : "in ASCII", ROUNDS);
     std::printf("  PKUNZIP: %8.1f / %8.1f ms   peak memory %ld KiB\n", ours.min(), ours.median(),
-                ours.peak);
+                ours.peak_kib);
     std::printf("  unzip:   %8.1f / %8.1f ms   peak memory %ld KiB\n", theirs.min(),
-                theirs.median(), theirs.peak);
+                theirs.median(), theirs.peak_kib);
     std::printf("  ratio PKUNZIP / unzip: %.2f / %.2f (goal: at most 1.2)\n",
                 ours.min() / theirs.min(), ours.median() / theirs.median());
 }

@@ -8,24 +8,12 @@ namespace {
 
 constexpr int ROUNDS = 5;
 
-struct Side {
-    std::vector<double> ms;
-    long peak = 0;
-    void add(const bench::Timed& t) {
-        if (t.status != 0) bench::fail("a run failed");
-        ms.push_back(t.ms);
-        peak = std::max(peak, t.peak_kib);
-    }
-    double min() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const { return bench::median(ms); }
-};
-
-void report(const char* what, const Side& ours, const Side& theirs) {
+void report(const char* what, const bench::Side& ours, const bench::Side& theirs) {
     std::printf("%s, %d rounds (min / median)\n", what, ROUNDS);
     std::printf("  PKUNZIP: %8.1f / %8.1f ms   peak memory %ld KiB\n", ours.min(), ours.median(),
-                ours.peak);
+                ours.peak_kib);
     std::printf("  unzip:   %8.1f / %8.1f ms   peak memory %ld KiB\n", theirs.min(),
-                theirs.median(), theirs.peak);
+                theirs.median(), theirs.peak_kib);
     std::printf("  ratio PKUNZIP / unzip: %.2f / %.2f (goal: at most 1.05)\n",
                 ours.min() / theirs.min(), ours.median() / theirs.median());
 }
@@ -35,7 +23,7 @@ void measure(const std::string& root, const std::string& tree, const std::string
     const std::string archive = root + "/" + name + ".ZIP";
     if (bench::run({"zip", "-q", "-r", "-y", archive, "."}, tree).status > 18)
         bench::fail("zip could not make the archive of " + tree);
-    Side fresh_ours, fresh_theirs, over_ours, over_theirs;
+    bench::Side fresh_ours, fresh_theirs, over_ours, over_theirs;
     for (int round = 0; round < ROUNDS; ++round) {
         for (const char* dir : {"/OURS", "/THEIRS"}) {
             std::filesystem::remove_all(root + dir);

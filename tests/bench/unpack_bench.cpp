@@ -15,19 +15,8 @@ std::string file_name(int d, int f) {
     return name;
 }
 
-struct Side {
-    std::vector<double> ms;
-    long peak_kib = 0;
-    void add(const bench::Timed& t) {
-        if (t.status != 0) bench::fail("a run failed");
-        ms.push_back(t.ms);
-        peak_kib = std::max(peak_kib, t.peak_kib);
-    }
-    double min() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const { return bench::median(ms); }
-};
-
-void report(const char* what, const Side& ours, const Side& peer, const char* peer_name) {
+void report(const char* what, const bench::Side& ours, const bench::Side& peer,
+            const char* peer_name) {
     std::printf("%s: ours min %.1f ms, median %.1f ms, %ld KiB; %s min %.1f ms, median %.1f ms, "
                 "%ld KiB; ratio of medians %.2f\n",
                 what, ours.min(), ours.median(), ours.peak_kib, peer_name, peer.min(),
@@ -53,7 +42,7 @@ int main() {
     if (bench::run({"tar", "czf", root + "/TREE.TGZ", "."}, src).status != 0)
         bench::fail("tar could not make the archive");
     fs::remove_all(src);
-    Side lha, lhasa, unpack, bsdtar;
+    bench::Side lha, lhasa, unpack, bsdtar;
     const auto fresh = [&](const std::string& name) {
         fs::remove_all(root + "/" + name);
         fs::create_directories(root + "/" + name);

@@ -1,5 +1,7 @@
 // Directory entries as DOS shows them: the existence test, one entry, a whole directory, the
-// entries of a file spec. Only the entries asked for are statted.
+// entries of a file spec. Only the entries asked for are statted, and for their kinds only
+// those whose kind the listing leaves open.
+#include "dos/dos_attributes.h"
 #include "dos/dos_name.h"
 #include "dos/file_system.h"
 #include "dos/file_system_impl.h"
@@ -215,8 +217,9 @@ std::optional<std::vector<DirEntry>> FileSystem::list(std::string_view dir) {
     return list(dir, "", false);
 }
 
-std::optional<std::vector<DirEntry>>
-FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirectories) {
+std::optional<std::vector<DirEntry>> FileSystem::list(std::string_view dir,
+                                                      std::string_view pattern, bool subdirectories,
+                                                      Detail detail) {
     Resolved r;
     error_ = impl_->resolve(dir, false, r);
     if (error_ == err::FILE_NOT_FOUND) error_ = err::PATH_NOT_FOUND;
@@ -230,6 +233,7 @@ FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirecto
     struct Wanted {
         std::string_view dos, host;
         bool only_directory;
+        std::uint8_t kind = DT_UNKNOWN;
     };
     std::vector<Wanted> wanted;
     // An exact name is found through the lookups, without reading a directory whose index
@@ -252,7 +256,7 @@ FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirecto
         std::sort(named.begin(), named.end(), by_host);
         for (std::size_t i = 0; i < named.size(); ++i)
             if (i == 0 || named[i].host != named[i - 1].host)
-                wanted.push_back({named[i].dos, named[i].host, false});
+                wanted.push_back({named[i].dos, named[i].host, false, named[i].kind});
     } else {
         const auto& names = listing->names();
         // The positions of the names asked for, an exact name found through the indexes.
@@ -270,24 +274,40 @@ FileSystem::list(std::string_view dir, std::string_view pattern, bool subdirecto
                 if (spec.matches(names[i].dos)) taken.push_back(i);
         }
         if (all && !r.parts.empty())
-            wanted.insert(wanted.end(), {{".", ".", false}, {"..", "..", false}});
+            wanted.insert(wanted.end(), {{".", ".", false, DT_DIR}, {"..", "..", false, DT_DIR}});
         if (all || subdirectories) {
             std::size_t next = 0;
             for (std::size_t i = 0; i < names.size(); ++i) {
                 const bool named = all || (next < taken.size() && taken[next] == i);
                 if (named && !all) ++next;
                 if (named || may_be_directory(names[i].kind))
-                    wanted.push_back({names[i].dos, names[i].host, !named});
+                    wanted.push_back({names[i].dos, names[i].host, !named, names[i].kind});
             }
         } else {
             for (const std::size_t i : taken)
-                wanted.push_back({names[i].dos, names[i].host, false});
+                wanted.push_back({names[i].dos, names[i].host, false, names[i].kind});
         }
     }
+    // The entries whose facts are read from the disk: all of them, or for kinds those whose
+    // kind the listing leaves open (a link may lead to a directory or to nothing).
+    std::vector<Impl::Looked> looked(wanted.size());
+    std::vector<std::size_t> unknown;
     std::vector<std::string_view> hosts;
-    hosts.reserve(wanted.size());
-    for (const Wanted& w : wanted) hosts.push_back(w.host);
-    const std::vector<Impl::Looked> looked = impl_->facts_in(host, hosts);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const std::uint8_t kind = wanted[i].kind;
+        if (detail == Detail::Full || kind == DT_LNK || kind == DT_UNKNOWN) {
+            unknown.push_back(i);
+            hosts.push_back(wanted[i].host);
+            continue;
+        }
+        const std::uint8_t a = kind == DT_DIR   ? attr::DIRECTORY
+                               : kind == DT_REG ? attr::ARCHIVE
+                                                : attr::SYSTEM;
+        looked[i] = {{.attr = static_cast<std::uint8_t>(a | hidden_name_attr(wanted[i].host))},
+                     true};
+    }
+    const std::vector<Impl::Looked> read = impl_->facts_in(host, hosts);
+    for (std::size_t i = 0; i < read.size(); ++i) looked[unknown[i]] = read[i];
     std::vector<DirEntry> out;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const EntryFacts& f = looked[i].facts;

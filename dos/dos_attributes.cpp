@@ -37,8 +37,11 @@ std::uint8_t dos_attributes(std::string_view host_name, const struct stat& st, c
     else
         a |= attr::SYSTEM;
     if (read_only_fs || !w.may_write(st)) a |= attr::READ_ONLY;
-    if (host_name.size() > 1 && host_name[0] == '.' && host_name != "..") a |= attr::HIDDEN;
-    return a;
+    return a | hidden_name_attr(host_name);
+}
+
+std::uint8_t hidden_name_attr(std::string_view host_name) {
+    return host_name.size() > 1 && host_name[0] == '.' && host_name != ".." ? attr::HIDDEN : 0;
 }
 
 namespace {

@@ -16,6 +16,9 @@ struct Writer {
     static Writer current();
 };
 
+// HIDDEN for a dot-name, else 0.
+std::uint8_t hidden_name_attr(std::string_view host_name);
+
 // Directory, read-only, hidden (dot-names), system (devices, sockets, fifos), archive
 // (regular files).
 std::uint8_t dos_attributes(std::string_view host_name, const struct stat& st, const Writer& w,

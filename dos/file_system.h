@@ -104,9 +104,12 @@ class FileSystem {
     // The entries a file spec names, sorted by host name, without "." and "..": those whose
     // DOS names match the pattern, or whose host names equal it (ASCII letters without case)
     // when it has no wildcards, and with subdirectories set every directory too. Only these
-    // entries are read from the disk.
+    // entries are read from the disk. With Detail::Kinds only the names and the kind
+    // attributes (directory, hidden, system) are given, from the listing where it tells the
+    // kind, so that a program that only picks files does not stat each of them.
+    enum class Detail { Full, Kinds };
     std::optional<std::vector<DirEntry>> list(std::string_view dir, std::string_view pattern,
-                                              bool subdirectories);
+                                              bool subdirectories, Detail detail = Detail::Full);
 
     // A file already under the destination's name: replaced, or kept with error 5 (decided
     // when the file is put in place, so one that appears after a look is kept too).

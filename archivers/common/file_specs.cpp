@@ -142,7 +142,8 @@ struct Walker {
 
     void walk(const std::string& dos_dir) {
         // Only the entries the pattern names are read, and the directories to recurse into.
-        take(dos_dir, fs.list(dir_arg(dos_dir), pattern, rules.recurse));
+        take(dos_dir,
+             fs.list(dir_arg(dos_dir), pattern, rules.recurse, dos::FileSystem::Detail::Kinds));
     }
 
     // The entries of a directory that the pattern names.
@@ -245,7 +246,8 @@ Expansion expand_specs(dos::FileSystem& fs, const std::vector<std::string>& spec
         SplitSpec s = split_spec(spec);
         std::optional<std::vector<dos::DirEntry>> named;
         if (!has_wildcards(spec) && !s.pattern.empty()) {
-            if (!rules.recurse) named = fs.list(dir_arg(s.dir), s.pattern, false);
+            if (!rules.recurse)
+                named = fs.list(dir_arg(s.dir), s.pattern, false, dos::FileSystem::Detail::Kinds);
             const std::string whole = s.dir + s.pattern;
             if (!shows_a_file(named, s.pattern)) {
                 const auto st = fs.stat(whole);

@@ -254,7 +254,13 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         comment.env = env;
         archivers::run(comment);
     }
-    zipfmt::mark_utf8_names(work.path());
+    // A new archive of ASCII names has no name to mark: its directory is not read again.
+    const auto ascii = [](const archivers::PickedFile& f) {
+        return std::none_of(f.member.begin(), f.member.end(), [](char c) { return c & 0x80; });
+    };
+    if (work.existed() || !std::all_of(found.files.begin(), found.files.end(), ascii) ||
+        !std::all_of(found.empty_dirs.begin(), found.empty_dirs.end(), ascii))
+        zipfmt::mark_utf8_names(work.path());
     const auto committed = work.commit(env, has(t, 'm'), keeps_date(t));
     if (committed != archivers::ArchiveWork::Commit::Done) {
         std::printf("PKZIP: %s\n",

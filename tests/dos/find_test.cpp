@@ -3,6 +3,7 @@
 #include "common/fixed_text.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
@@ -193,6 +194,54 @@ TEST(List, TheEntriesASpecNames) {
     EXPECT_EQ(names("NONE", true), (Names{"SUBTWO~1=Sub Two", "LINK=link", "SUB=sub"}));
     EXPECT_EQ(names("sub two", false), (Names{"SUBTWO~1=Sub Two"}));
     EXPECT_EQ(names("NONE", false), (Names{}));
+}
+
+// A listing of kinds only names the same entries with the same kind attributes as the full
+// one: from the listing for files, directories and devices, from a stat for links, whose
+// kind is where they lead. Also where the names come from a large directory's index.
+TEST(List, KindsOnlyNameWhatAFullListingNames) {
+    DosFixture f;
+    f.tree.file("c/work/a.txt");
+    f.tree.file("c/work/.hidden");
+    f.tree.dir("c/work/sub");
+    ASSERT_EQ(::mkfifo(f.tree.path("c/work/pipe").c_str(), 0600), 0);
+    symlink("sub", f.tree.path("c/work/dirlink").c_str());
+    symlink("a.txt", f.tree.path("c/work/filelink").c_str());
+    symlink("nowhere", f.tree.path("c/work/dangling").c_str());
+    f.tree.dir("c/big");
+    for (int i = 0; i < 4200; ++i) f.tree.file("c/big/Long name " + std::to_string(i) + ".text");
+    f.tree.dir("c/big/sub");
+    symlink("sub", f.tree.path("c/big/dirlink").c_str());
+    ::sleep(1); // the index is written only for a listing taken after the changes settled
+    f.fs->list("C:\\BIG");
+    ASSERT_FALSE(std::filesystem::is_empty(f.tree.path("cache/qix-names")));
+    const auto kinds = [](dos::FileSystem& fs, std::string_view dir, std::string_view pattern,
+                          bool dirs, dos::FileSystem::Detail detail) {
+        constexpr std::uint8_t kind = dos::attr::DIRECTORY | dos::attr::HIDDEN | dos::attr::SYSTEM;
+        std::vector<std::string> out;
+        const auto entries = fs.list(dir, pattern, dirs, detail);
+        for (const auto& e : entries.value())
+            out.push_back(e.name + "=" + e.host_name + "/" + std::to_string(e.attr & kind));
+        return out;
+    };
+    struct Case {
+        std::string_view dir, pattern;
+        bool dirs;
+        std::size_t count;
+    };
+    for (const Case c :
+         {Case{"C:\\WORK", "*.*", false, 7}, Case{"C:\\WORK", "*.*", true, 7},
+          Case{"C:\\WORK", "NONE", true, 2}, Case{"C:\\WORK", "PIPE", false, 1},
+          Case{"C:\\WORK", "DANGLING", false, 1}, Case{"C:\\WORK", ".hidden", false, 1},
+          Case{"C:\\BIG", "Long name 17.text", false, 1}, Case{"C:\\BIG", "DIRLINK", false, 1},
+          Case{"C:\\BIG", "SUB", false, 1}, Case{"C:\\BIG", "LONGNA~9.TEX", false, 1}}) {
+        dos::FileSystem fresh({{'C', f.tree.path("c")}}, f.tree.path("c"));
+        const auto full = kinds(fresh, c.dir, c.pattern, c.dirs, dos::FileSystem::Detail::Full);
+        EXPECT_EQ(full.size(), c.count) << c.dir << " " << c.pattern;
+        dos::FileSystem other({{'C', f.tree.path("c")}}, f.tree.path("c"));
+        EXPECT_EQ(kinds(other, c.dir, c.pattern, c.dirs, dos::FileSystem::Detail::Kinds), full)
+            << c.dir << " " << c.pattern;
+    }
 }
 
 TEST(List, EntriesWithAliasesAndAttributes) {

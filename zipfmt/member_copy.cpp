@@ -178,7 +178,8 @@ void put_central(std::string& central, const MemberCopy& c, const std::string& f
     }
 }
 
-std::string end_records(std::uint64_t count, std::uint64_t central_at, std::uint64_t size) {
+std::string end_records(std::uint64_t count, std::uint64_t central_at, std::uint64_t size,
+                        std::string_view comment) {
     std::string end;
     if (central_at >= MARK || size >= MARK || count >= COUNT_MARK) {
         zipfmt::put_le(end, sig::ZIP64_END, 4);
@@ -201,14 +202,16 @@ std::string end_records(std::uint64_t count, std::uint64_t central_at, std::uint
     zipfmt::put_le(end, std::min(count, COUNT_MARK), 2);
     zipfmt::put_le(end, std::min(size, MARK), 4);
     zipfmt::put_le(end, std::min(central_at, MARK), 4);
-    zipfmt::put_le(end, 0, 2);
+    comment = comment.substr(0, 0xFFFF);
+    zipfmt::put_le(end, comment.size(), 2);
+    end += comment;
     return end;
 }
 
 } // namespace
 
 bool copy_members(const std::string& archive, const std::vector<MemberCopy>& members,
-                  const std::string& to) {
+                  const std::string& to, std::string_view comment) {
     Files f(archive, to);
     if (!f.open()) return false;
     std::string central, fixed;
@@ -218,7 +221,7 @@ bool copy_members(const std::string& archive, const std::vector<MemberCopy>& mem
         put_central(central, c, fixed, at);
     }
     const std::uint64_t central_at = f.written();
-    f.buffer() += central + end_records(members.size(), central_at, central.size());
+    f.buffer() += central + end_records(members.size(), central_at, central.size(), comment);
     if (!f.flush()) return false;
     f.done();
     return true;

@@ -6,6 +6,7 @@
 #include "zipfmt/zip_directory.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zipfmt {
@@ -20,9 +21,9 @@ struct MemberCopy {
 
 // Each member's local header and data (and its data descriptor), then their central directory
 // and an end record (Zip64 where the sizes, offsets or count need it), written as a new file
-// `to`; false when a member's bytes are not where the central directory says, or the copy
-// could not be written (then no file is left).
+// `to`, with the archive comment given; false when a member's bytes are not where the
+// central directory says, or the copy could not be written (then no file is left).
 bool copy_members(const std::string& archive, const std::vector<MemberCopy>& members,
-                  const std::string& to);
+                  const std::string& to, std::string_view comment = {});
 
 } // namespace zipfmt

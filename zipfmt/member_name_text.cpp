@@ -51,6 +51,11 @@ std::string member_host_name(std::string_view stored, std::uint16_t flags, std::
     return dos::is_utf8(stored) ? std::string(stored) : dos::host_from_code_page(stored);
 }
 
+bool is_own_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra) {
+    if (const auto name = utf8_name(stored, flags, extra)) return *name == stored;
+    return dos::is_utf8(stored);
+}
+
 std::optional<std::string> utf8_shown_name(std::string_view stored, std::uint16_t flags,
                                            std::string_view extra) {
     const auto name = utf8_name(stored, flags, extra);

@@ -23,6 +23,8 @@ std::optional<std::string_view> unicode_path(std::string_view extra, std::string
 // flag, else the Unicode Path name, else the stored name when it is UTF-8 all the same, else
 // the stored name read in the user's code page (dos/name_code_page.h).
 std::string member_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
+// Whether member_host_name gives the stored name itself, told without a copy of it.
+bool is_own_host_name(std::string_view stored, std::uint16_t flags, std::string_view extra);
 
 // Whether the extra field may hold a Unicode Path field: the field's id lies in its bytes, so
 // where no byte is the id's high one there is none, which one search tells. Most members hold

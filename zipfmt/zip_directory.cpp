@@ -49,7 +49,11 @@ std::optional<std::string> walk_directory(zipfmt::ByteSource& bytes, Visit visit
         const std::string_view name = whole.substr(FIXED, entry.name_length);
         const std::string_view extra = whole.substr(FIXED + name.size(), entry.extra_length);
         m.name = name;
-        m.text_name = zipfmt::member_host_name(m.name, m.flags, extra);
+        // Most names are their own host names: only the others are spelled out.
+        if (zipfmt::is_own_host_name(name, m.flags, extra))
+            m.text_name.clear();
+        else
+            m.text_name = zipfmt::member_host_name(name, m.flags, extra);
         if (m.text_name == m.name) m.text_name.clear();
         m.comment = whole.substr(FIXED + name.size() + extra.size());
         m.order = i;

@@ -1,6 +1,6 @@
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
-#include "archivers/pkunzip/host_named_copy.h"
+#include "archivers/pkunzip/chosen_copy.h"
 #include "archivers/pkunzip/pkunzip.h"
 #include "archivers/pkunzip/whole_files.h"
 
@@ -103,7 +103,7 @@ void restore_write_access(const Targets& before) {
 // The members' bytes in the order of -e, each followed by the separator; a member that
 // cannot be extracted (a wrong password, a damaged entry) is left out and its status kept.
 archivers::Outcome members_bytes(const Request& given, const std::string& separator) {
-    const HostNamedCopy copy(given, std::filesystem::temp_directory_path().string());
+    const ChosenCopy copy(given, std::filesystem::temp_directory_path().string());
     if (!copy.request()) return {50, {}};
     const Request& r = *copy.request();
     archivers::Outcome all{0, {}};
@@ -168,7 +168,7 @@ std::string print_command() {
 } // namespace
 
 int extract(const Request& given) {
-    const HostNamedCopy copy(given, given.destination.empty() ? "." : given.destination);
+    const ChosenCopy copy(given, given.destination.empty() ? "." : given.destination);
     if (!copy.request()) return 50;
     const Request& r = *copy.request();
     std::vector<std::string> argv{"unzip"};
@@ -189,7 +189,7 @@ int extract(const Request& given) {
 }
 
 int test(const Request& given) {
-    const HostNamedCopy copy(given, std::filesystem::temp_directory_path().string());
+    const ChosenCopy copy(given, std::filesystem::temp_directory_path().string());
     if (!copy.request()) return 50;
     const Request& r = *copy.request();
     return archivers::run(unzip_run({"unzip", "-t"}, archive_arg(r.archive, "."), r)).status;

@@ -105,12 +105,16 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     std::optional<archivers::MemberMatcher> matcher;
     if (!whole_listing && r.all_members) {
         dir = zipfmt::read_zip_directory(*archive);
+        if (dir) r.archive_members = dir->members.size();
     } else if (!whole_listing) {
         matcher.emplace(specs);
         zipfmt::ZipDirectory chosen;
-        const auto comment = zipfmt::each_zip_member(*archive, [&](const zipfmt::Member& m) {
-            if (matcher->matches(m)) chosen.members.push_back(m);
-        });
+        const auto comment = zipfmt::each_zip_member(
+            *archive,
+            [&](const zipfmt::Member& m) {
+                if (matcher->matches(m)) chosen.members.push_back(m);
+            },
+            [&](std::uint64_t members, std::uint64_t) { r.archive_members = members; });
         if (comment) dir = zipfmt::ZipDirectory{std::move(chosen.members), *comment};
     }
     if (!dir) {

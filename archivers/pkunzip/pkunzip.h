@@ -23,6 +23,7 @@ struct Request {
     std::vector<zipfmt::Member> members;             // chosen members, in archive order
     const zipfmt::ZipDirectory* directory = nullptr; // the whole archive
     bool all_members = true;
+    std::uint64_t archive_members = 0;      // how many members the archive holds
     std::map<std::string, std::string> env; // the password, if any
 };
 

@@ -1,4 +1,4 @@
-#include "archivers/pkunzip/host_named_copy.h"
+#include "archivers/pkunzip/chosen_copy.h"
 
 #include "zipfmt/member_copy.h"
 #include "zipfmt/member_name_text.h"
@@ -22,9 +22,21 @@ std::uint16_t host_for_utf8(std::uint16_t made_by) {
     return static_cast<std::uint16_t>(NTFS_HOST << 8 | (made_by & 0xFF));
 }
 
+// unzip's own matching, measured at some 4.7 ns for each name it is given and each member
+// of the archive, against a copy at some 5 us a member and a nanosecond a byte: the copy is
+// made where it costs less than half the matching, and the matching more than 20 ms.
+bool cheaper_over_a_copy(const Request& r, const std::vector<const zipfmt::Member*>& chosen) {
+    if (r.all_members) return false;
+    const double matching_ns =
+        4.0 * static_cast<double>(r.archive_members) * static_cast<double>(r.members.size());
+    double copying_ns = 5'000.0 * static_cast<double>(chosen.size());
+    for (const zipfmt::Member* m : chosen) copying_ns += static_cast<double>(m->packed);
+    return matching_ns > 20e6 && 2 * copying_ns < matching_ns;
+}
+
 } // namespace
 
-HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : given_(r) {
+ChosenCopy::ChosenCopy(const Request& r, const std::string& parent) : given_(r) {
     std::vector<const zipfmt::Member*> chosen;
     const bool dirs = archivers::find_switch(*r.tail, 'd').has_value();
     if (r.all_members) {
@@ -33,8 +45,9 @@ HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : give
     } else {
         for (const auto& m : r.members) chosen.push_back(&m);
     }
-    if (std::none_of(chosen.begin(), chosen.end(), [](const auto* m) { return m->named_here(); }))
-        return;
+    const bool renamed =
+        std::any_of(chosen.begin(), chosen.end(), [](const auto* m) { return m->named_here(); });
+    if (!renamed && !cheaper_over_a_copy(r, chosen)) return;
     std::vector<zipfmt::MemberCopy> copies;
     copies.reserve(chosen.size());
     for (const zipfmt::Member* m : chosen) {
@@ -47,7 +60,9 @@ HostNamedCopy::HostNamedCopy(const Request& r, const std::string& parent) : give
     }
     work_.emplace(parent);
     const std::string file = work_->made() ? work_->file("members.zip") : "";
-    if (file.empty() || !zipfmt::copy_members(r.archive, copies, file)) {
+    if (file.empty() || !zipfmt::copy_members(r.archive, copies, file, r.directory->comment)) {
+        work_.reset();
+        if (!renamed) return; // unzip reads the archive itself, only slower
         std::printf("PKUNZIP: the members named beyond ASCII cannot be copied out of %s\n",
                     r.archive_name.c_str());
         ready_ = false;

@@ -99,6 +99,18 @@ bool read_listing(const std::string& host_dir, off_t size, HostListing& out) {
     return read_error == 0;
 }
 
+// Whether names kept from before make a directory's names other than a fresh listing's.
+bool names_of_its_own(const DirNames& names) {
+    if (!names.kept_given_names()) return false;
+    std::vector<std::string> hosts;
+    hosts.reserve(names.names().size());
+    for (const auto& n : names.names()) hosts.emplace_back(n.host);
+    const DirNames fresh(hosts);
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        if (fresh.names()[i].dos != names.names()[i].dos) return true;
+    return false;
+}
+
 bool same_time(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -139,7 +151,7 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
     std::shared_ptr<const NameLookup> previous;
     if (same_dir && it->second.names) {
         previous = it->second.names;
-    } else if (listing.items.size() >= NameIndex::smallest) {
+    } else {
         std::shared_ptr<const NameIndex> index = same_dir ? it->second.index : nullptr;
         if (!index && st->born()) index = NameIndex::open(*st);
         if (index && (index->kept_given_names() || !index->current(*st))) previous = index;
@@ -163,7 +175,8 @@ std::shared_ptr<const DirNames> NameCache::names(const std::string& host_dir,
     } else {
         make();
     }
-    NameIndex::write(*st, read_at, *names);
+    NameIndex::write(*st, read_at, *names,
+                     names->names().size() < NameIndex::smallest && names_of_its_own(*names));
     if (it == dirs_.end()) it = dirs_.emplace(host_dir, Entry{}).first;
     Entry& entry = it->second;
     entry.own_change = same_dir && entry.stale;

@@ -213,10 +213,15 @@ bool NameIndex::kept_given_names() const {
     return head_->kept != 0;
 }
 
-void NameIndex::write(const DirStamp& before, const timespec& read_at, const DirNames& names) {
+void NameIndex::write(const DirStamp& before, const timespec& read_at, const DirNames& names,
+                      bool names_of_its_own) {
     const auto& all = names.names();
-    if (all.size() < smallest || names.host_slots().size() != names.dos_slots().size()) return;
-    if (const auto old = open(before); old && old->current(before)) return;
+    if (names.host_slots().size() != names.dos_slots().size()) return;
+    // A small directory's index, once there, follows its names: an older one would lead a
+    // program to names this run no longer shows.
+    const auto old = open(before);
+    if ((all.size() < smallest && !names_of_its_own && !old) || (old && old->current(before)))
+        return;
     const std::string dir = cache_dir(true);
     if (dir.empty()) return;
     const std::string path = index_path(dir, before.dev, before.ino);

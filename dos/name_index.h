@@ -1,6 +1,8 @@
 // A large directory's DOS names kept on disk between runs, in the user's cache, so that a
 // program given a few names of a directory of a hundred thousand finds them without reading
-// it: the names and their two hashed tables as the listing gave them, read in place.
+// it: the names and their two hashed tables as the listing gave them, read in place. A small
+// directory has one only while names given before make its names other than a fresh
+// listing's, so that the programs started on it find the names that were shown.
 //
 // An index names a directory (device, inode and birth time) and the moment it was listed
 // (the directory's modification and change times then, and when the listing was taken). It
@@ -48,8 +50,12 @@ class NameIndex : public NameLookup {
     // The index of this very directory (same device, inode and birth time), or nullptr.
     static std::shared_ptr<const NameIndex> open(const DirStamp& now);
     // Keeps the names of a listing of the directory stamped `before` it was taken at
-    // `read_at`; quietly nothing where the cache cannot be written.
-    static void write(const DirStamp& before, const timespec& read_at, const DirNames& names);
+    // `read_at`; quietly nothing where the cache cannot be written. A directory with fewer
+    // names than the smallest gets an index once its names are of its own (names kept from
+    // before make them other than a fresh listing's), and keeps it: a program started on it
+    // must find the names that were shown.
+    static void write(const DirStamp& before, const timespec& read_at, const DirNames& names,
+                      bool names_of_its_own = false);
 
     // Whether the directory still holds what was listed.
     bool current(const DirStamp& now) const;

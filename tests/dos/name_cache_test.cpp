@@ -2,6 +2,7 @@
 #include "tests/dos/dos_fixture.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,10 +33,16 @@ TEST(NameCache, NamesThatStillExistKeepTheirAliasesWithinARun) {
     f.tree.file("c/long name a.txt");
     EXPECT_EQ(names_in(*f.fs, "C:\\"), (std::vector<std::string>{"LONGNA~2.TXT=long name a.txt",
                                                                  "LONGNA~1.TXT=long name b.txt"}));
-    // A new run builds them from the sorted listing.
+    // A new run finds them as this one showed them, through the directory's index; without
+    // one it builds them from the sorted listing.
     dos::FileSystem fresh({{'C', f.tree.path("c")}}, f.tree.path("c"));
-    EXPECT_EQ(names_in(fresh, "C:\\"), (std::vector<std::string>{"LONGNA~1.TXT=long name a.txt",
-                                                                 "LONGNA~2.TXT=long name b.txt"}));
+    EXPECT_EQ(names_in(fresh, "C:\\"), (std::vector<std::string>{"LONGNA~2.TXT=long name a.txt",
+                                                                 "LONGNA~1.TXT=long name b.txt"}));
+    std::filesystem::remove_all(f.tree.path("cache"));
+    dos::FileSystem without_index({{'C', f.tree.path("c")}}, f.tree.path("c"));
+    EXPECT_EQ(
+        names_in(without_index, "C:\\"),
+        (std::vector<std::string>{"LONGNA~1.TXT=long name a.txt", "LONGNA~2.TXT=long name b.txt"}));
 }
 
 TEST(NameCache, TheSystemsOwnChangesAreSeenAtOnce) {

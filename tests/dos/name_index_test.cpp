@@ -85,6 +85,32 @@ TEST(NameIndex, ANewRunFindsTheNamesTheLastListingGave) {
     EXPECT_EQ(names_of(*run), shown);
 }
 
+// A small directory has no index while its names are what a fresh listing gives; once a
+// name kept from before makes them other, a program started on it finds the names shown.
+TEST(NameIndex, ASmallDirectoryWhoseNamesAreItsOwnIsFoundAsShown) {
+    DosFixture f;
+    f.tree.file("c/big/Report 2 final.docx");
+    f.tree.file("c/big/notes.txt");
+    settle();
+    EXPECT_EQ(names_of(*f.fs).at("Report 2 final.docx"), "REPORT~1.DOC");
+    EXPECT_TRUE(index_files(f).empty());
+    touch(f.tree.path("c/big/Report 1 final.docx")); // sorts first: fresh, it is ~1
+    settle();
+    const Names shown = names_of(*f.fs);
+    EXPECT_EQ(shown.at("Report 2 final.docx"), "REPORT~1.DOC");
+    EXPECT_EQ(shown.at("Report 1 final.docx"), "REPORT~2.DOC");
+    EXPECT_EQ(index_files(f).size(), 1u);
+    const auto run = new_run(f);
+    expect_resolved(*run, f, shown);
+    EXPECT_EQ(names_of(*new_run(f)), shown);
+    // Changed again, the index follows the names the browser goes on showing.
+    touch(f.tree.path("c/big/Report 0 final.docx"));
+    settle();
+    const Names later = names_of(*f.fs);
+    EXPECT_EQ(later.at("Report 0 final.docx"), "REPORT~3.DOC");
+    expect_resolved(*new_run(f), f, later);
+}
+
 // A directory changed since its index was written is read again: its host names that are
 // still there keep their names, a new one gets a name no other has, and the name of one that
 // went leads nowhere.

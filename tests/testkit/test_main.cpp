@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,10 +43,23 @@ void leave_the_terminal() {
     ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
+// The directories' name indexes the tests' listings write go to a cache of the tests' own,
+// never the user's.
+std::string own_cache() {
+    std::string dir = (std::filesystem::temp_directory_path() / "qixtest-cache.XXXXXX").string();
+    if (!::mkdtemp(dir.data())) return "";
+    ::setenv("XDG_CACHE_HOME", dir.c_str(), 1);
+    return dir;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     leave_the_terminal();
+    const std::string cache = own_cache();
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::error_code ec;
+    if (!cache.empty()) std::filesystem::remove_all(cache, ec);
+    return result;
 }

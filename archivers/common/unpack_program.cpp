@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace archivers {
 
@@ -24,15 +25,35 @@ std::string directory_name(std::string dir) {
     return dir;
 }
 
-std::optional<std::string> destination(dos::FileSystem& fs, const std::vector<std::string>& words) {
-    if (words.size() < 2) return fs.host_path(".");
-    const auto host = fs.host_path(directory_name(words[1]), true);
-    if (!host) return std::nullopt;
-    std::error_code ec;
-    std::filesystem::create_directory(*host, ec);
-    if (!std::filesystem::is_directory(*host, ec)) return std::nullopt;
-    return host;
-}
+// The destination directory, made when it is not there; a run that delivers nothing takes
+// away the one it made, so a file that is no archive leaves no empty directory behind.
+class Destination {
+  public:
+    Destination(dos::FileSystem& fs, const std::vector<std::string>& words) {
+        if (words.size() < 2) {
+            host_ = fs.host_path(".");
+            return;
+        }
+        host_ = fs.host_path(directory_name(words[1]), true);
+        if (!host_) return;
+        std::error_code ec;
+        made_ = std::filesystem::create_directory(*host_, ec);
+        if (!std::filesystem::is_directory(*host_, ec)) host_.reset();
+    }
+    ~Destination() {
+        if (made_ && !delivered_) ::rmdir(host_->c_str()); // only while it is still empty
+    }
+    Destination(const Destination&) = delete;
+    Destination& operator=(const Destination&) = delete;
+
+    const std::optional<std::string>& host() const { return host_; }
+    void delivered() { delivered_ = true; }
+
+  private:
+    std::optional<std::string> host_;
+    bool made_ = false;
+    bool delivered_ = false;
+};
 
 // A run that delivers nothing still lists what it read, none of it written.
 MemberList nothing_written(const std::vector<Entry>& entries) {
@@ -91,7 +112,8 @@ int unpack(const Unpacker& tool, const std::vector<std::string>& words, dos::Fil
         MemberList().write(false);
         return MISSING_FILE;
     }
-    const auto dir = destination(fs, words);
+    Destination destination(fs, words);
+    const auto& dir = destination.host();
     if (!dir) {
         std::printf("%s: cannot make the directory %s\n", tool.name, words[1].c_str());
         return failed(MemberList(), false);
@@ -119,6 +141,7 @@ int unpack(const Unpacker& tool, const std::vector<std::string>& words, dos::Fil
         std::printf("%s: nothing extracted\n", tool.name);
         return failed(nothing_written(r.entries), r.ending.to_end);
     }
+    destination.delivered();
     const Delivered d = deliver(tool, r.entries, staging.path(), *dir);
     if (!r.ending.to_end) {
         std::printf("%s: %s is damaged: reading stopped before its end%s%s\n", tool.name,

@@ -255,22 +255,33 @@ TEST(Unpackers, ReportDamagedArchivesAndBadCallsWithAStatus) {
         d.tree.file("work/" + name, bytes);
     }
     d.tree.file("work/JUNK.LZH", "this is no archive at all");
+    // A run that extracts nothing leaves no destination it made; one that was there stays.
     struct Case {
         const char* exe;
         const char* tail;
         int status;
+        bool extracts;
     } cases[] = {
-        {"LHA.EXE", " e SAMPLE OUT\\", 2},
-        {"PKUNPAK.EXE", " SAMPLE OUT\\", 2},
-        {"LHA.EXE", " e JUNK OUT\\", 2},
-        {"UNPACK.EXE", " JUNK.LZH OUT\\", 2},
-        {"PKUNPAK.EXE", " JUNK.LZH OUT\\", 2},
-        {"LHA.EXE", " e MISSING OUT\\", 13},
-        {"LHA.EXE", " a NEW.LZH A.TXT", 16},
-        {"PKUNPAK.EXE", " -x SAMPLE", 16},
-        {"UNPACK.EXE", "", 16},
+        {"LHA.EXE", " e SAMPLE OUT\\", 2, true},
+        {"PKUNPAK.EXE", " SAMPLE OUT\\", 2, true},
+        {"LHA.EXE", " e JUNK OUT\\", 2, false},
+        {"UNPACK.EXE", " JUNK.LZH OUT\\", 2, false},
+        {"PKUNPAK.EXE", " JUNK.LZH OUT\\", 2, false},
+        {"LHA.EXE", " e MISSING OUT\\", 13, false},
+        {"LHA.EXE", " a NEW.LZH A.TXT", 16, false},
+        {"PKUNPAK.EXE", " -x SAMPLE", 16, false},
+        {"UNPACK.EXE", "", 16, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(d.run(c.exe, c.tail).status, c.status) << c.exe << c.tail;
+    for (const Case& c : cases) {
+        fs::remove_all(d.tree.path("work/OUT"));
+        EXPECT_EQ(d.run(c.exe, c.tail).status, c.status) << c.exe << c.tail;
+        if (!c.extracts) {
+            EXPECT_FALSE(d.tree.exists("work/OUT")) << c.exe << c.tail;
+        }
+    }
+    d.tree.dir("work/OUT");
+    EXPECT_EQ(d.run("LHA.EXE", " e JUNK OUT\\").status, 2);
+    EXPECT_TRUE(d.tree.exists("work/OUT"));
 }
 
 namespace {
@@ -635,7 +646,7 @@ TEST(Unpackers, ASignalWhileReadingLeavesNothing) {
     ::waitpid(pid, &status, 0);
     ::close(feed);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    EXPECT_TRUE(fs::is_empty(d.tree.path("work/OUT")));
+    EXPECT_FALSE(d.tree.exists("work/OUT")); // the run made it, and delivered nothing
     no_leftovers(d);
 }
 

@@ -46,12 +46,7 @@ bool replace_confirmed(frame::Program& p, const std::string& program) {
     cells.prompt = "   Press 'Y' to replace the program";
     cells.name = program;
     ui::Screen window(verification_window(cells));
-    p.ui.OPEN_SCREEN(window);
-    p.ui.PLACE_CURSOR();
-    p.ui.ALERT_KEYS();
-    p.ui.ALERT_KEYS(pc::key::ESC);
-    p.ui.ACCEPT_INPUT();
-    const int key = p.ui.LAST_KEY();
+    const int key = ask_verification(p, window);
     p.ui.CLOSE_SCREEN(window);
     return key == 'Y' || key == 'y';
 }

@@ -1,5 +1,5 @@
-// The input window's question: the entry keeps what was last typed, or the command's
-// proposal.
+// The questions of the browser's windows: the input window's entry keeps what was last typed,
+// or the command's proposal; the verification window waits for its key.
 #include "browser/operation_windows.h"
 
 #include "pc/key_codes.h"
@@ -18,6 +18,15 @@ bool ask_input(frame::Program& p, Prompt which) {
     } while (p.ui.LAST_KEY() == pc::key::UP);
     p.ui.CLOSE_SCREEN(window);
     return p.ui.LAST_KEY() != pc::key::ESC;
+}
+
+int ask_verification(frame::Program& p, ui::Screen& window) {
+    p.ui.OPEN_SCREEN(window);
+    p.ui.PLACE_CURSOR();
+    p.ui.ALERT_KEYS();
+    p.ui.ALERT_KEYS(pc::key::ESC);
+    p.ui.ACCEPT_INPUT();
+    return p.ui.LAST_KEY();
 }
 
 } // namespace browser

@@ -51,12 +51,7 @@ void verified_command(frame::Program& p, Browser& b, Verb verb) {
     cells.prompt = one ? std::string(texts.one) : marked_prompt(verb, remaining);
     if (one) cells.name = file_name(b.highlighted());
     ui::Screen window(verification_window(cells));
-    p.ui.OPEN_SCREEN(window);
-    p.ui.PLACE_CURSOR();
-    p.ui.ALERT_KEYS();
-    p.ui.ALERT_KEYS(pc::key::ESC);
-    p.ui.ACCEPT_INPUT();
-    const int key = p.ui.LAST_KEY();
+    const int key = ask_verification(p, window);
     if (key != 'Y' && key != 'y') {
         p.ui.CLOSE_SCREEN(window);
         if (key == 'C' || key == 'c') {

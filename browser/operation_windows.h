@@ -33,6 +33,9 @@ struct VerificationCells {
     qix::FixedText<12> name;
 };
 ui::ScreenDef verification_window(VerificationCells& cells);
+// Opens the verification window and waits for a key: the key, with the window still open
+// for the pass that follows.
+int ask_verification(frame::Program& p, ui::Screen& window);
 
 ui::ScreenDef message_window(qix::TextRef message);
 ui::ScreenDef drive_window();

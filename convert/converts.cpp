@@ -272,7 +272,7 @@ void batch(frame::Program& p) {
     Outcome outcome;
     {
         ui::WorkingScreen working(p.ui);
-        outcome = unpack_zip_and_prove(p, batch_zip_name(p.fs, p.opt.ZIP_NAME.clip()));
+        outcome = unpack_zip_and_prove(p, batch_zip_name(p.fs, p.cfg, p.opt.ZIP_NAME.clip()));
     }
     p.opt.ZIP_NAME.clear();
     p.opt.FILE_LIST.clear();

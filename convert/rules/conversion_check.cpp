@@ -49,19 +49,35 @@ std::string host_stem(std::string name) {
     return name;
 }
 
-} // namespace
-
-std::string batch_zip_name(dos::FileSystem& fs, std::string_view archive) {
-    const std::string dos_base = base_of(qix::clip(archive));
-    const auto entry = fs.stat(qix::clip(archive));
-    if (!entry || dos::plain_name(entry->host_name)) return dos_base;
-    // The nearest 8-character DOS name: what DOS does not allow, dots and blanks as "_".
+// The nearest 8-character DOS name to an aliased entry's host stem: what DOS does not allow,
+// dots and blanks, as "_"; the DOS name's own stem for a plain one.
+std::string nearest_name(const dos::DirEntry& e) {
+    const std::string dos_base = base_of(e.name);
+    if (dos::plain_name(e.host_name)) return dos_base;
     std::string name;
-    for (const char c : dos::upper_437(dos::cp437_lossy(host_stem(entry->host_name)))) {
+    for (const char c : dos::upper_437(dos::cp437_lossy(host_stem(e.host_name)))) {
         if (name.size() == 8) break;
         name += dos::is_valid_83(std::string(1, c)) && c != '~' ? c : '_';
     }
     return name.empty() ? dos_base : name;
+}
+
+} // namespace
+
+std::string batch_zip_name(dos::FileSystem& fs, const settings::ConfigRecord& cfg,
+                           std::string_view archive) {
+    const std::string dos_base = base_of(qix::clip(archive));
+    const auto entry = fs.stat(qix::clip(archive));
+    if (!entry || dos::plain_name(entry->host_name)) return dos_base;
+    const std::string name = nearest_name(*entry);
+    // Two archives whose host names cut to the same name would go into one ZIP: each then
+    // takes its alias's stem, which no other entry shows.
+    const auto others = fs.list(".", "*.*", false, dos::FileSystem::Detail::Kinds);
+    for (const dos::DirEntry& e : others.value_or(std::vector<dos::DirEntry>{}))
+        if (e.name != entry->name && !(e.attr & dos::attr::DIRECTORY) &&
+            matching_program(cfg, e.name) && nearest_name(e) == name)
+            return dos_base;
+    return name;
 }
 
 std::optional<std::string> missing_destination(dos::FileSystem& fs, std::string_view destination) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dos/file_system.h"
+#include "settings/record/config_record.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +33,11 @@ std::string new_archive(std::string_view destination, std::string_view zip_name)
 // The name a batch conversion gives the new archive of `archive` (a DOS name in the current
 // directory): its name before the dot, for the zip program to add its extension; where that
 // name is an alias of a longer host name, the nearest DOS name to the host name's stem instead
-// ("proj-1.0.tar.gz", shown as PROJ-1~1.GZ, gives PROJ-1_0), not the alias with its "~".
-std::string batch_zip_name(dos::FileSystem& fs, std::string_view archive);
+// ("proj-1.0.tar.gz", shown as PROJ-1~1.GZ, gives PROJ-1_0), not the alias with its "~",
+// unless another archive of the directory (one a configured program takes) would get the same
+// name: then the alias's stem, so that no two archives of a batch go into one ZIP.
+std::string batch_zip_name(dos::FileSystem& fs, const settings::ConfigRecord& cfg,
+                           std::string_view archive);
 
 // "C:\OUT\ DOES NOT EXIST" when the destination (blank: the current directory) is no
 // directory; nullopt when it is one.

@@ -254,6 +254,34 @@ TEST_F(ConversionSafety, AnAliasedArchiveIsNamedAfterItsHostName) {
     EXPECT_EQ(zip_files("WORK/PROJ-1_0.ZIP"), (std::map<std::string, std::string>{{"A.TXT", "a"}}));
 }
 
+// Two archives whose host names cut to the same DOS name each get a ZIP of their own, named
+// after their aliases; a file that is no archive does not count.
+TEST_F(ConversionSafety, ArchivesWhoseNamesCutAlikeGetZipsOfTheirOwn) {
+    for (const std::string part : {"alpha", "beta"}) {
+        tree.file("SRC/" + part + ".txt", part);
+        archivers::Run r(
+            {"tar", "czf", tree.path("WORK/project-" + part + ".tar.gz"), part + ".txt"});
+        r.cwd = tree.path("SRC");
+        ASSERT_EQ(archivers::run(r).status, 0);
+    }
+    tree.file("WORK/project-notes.txt", "not an archive");
+    p.cfg.conv[3] = {"UNPACK", "GZ"};
+    std::map<std::string, std::string> made;
+    for (const std::string part : {"alpha", "beta"}) {
+        const auto alias = fs.dos_path(tree.path("WORK/project-" + part + ".tar.gz"));
+        ASSERT_TRUE(alias);
+        const std::string name = alias->substr(alias->rfind('\\') + 1);
+        convert_batch(name, "UNPACK");
+        EXPECT_TRUE(p.convert.CHECKED) << testing::PrintToString(messages());
+        made[part] = name.substr(0, name.find('.')) + ".ZIP";
+    }
+    EXPECT_NE(made["alpha"], made["beta"]);
+    EXPECT_EQ(zip_files("WORK/" + made["alpha"]),
+              (std::map<std::string, std::string>{{"ALPHA.TXT", "alpha"}}));
+    EXPECT_EQ(zip_files("WORK/" + made["beta"]),
+              (std::map<std::string, std::string>{{"BETA.TXT", "beta"}}));
+}
+
 // A link the unpacker leaves out is named and the rest converts; the archive, which alone
 // still holds the link, is not offered for erasing.
 TEST_F(ConversionSafety, ALinkLeftOutIsNamedTheRestConvertsAndTheArchiveStays) {

@@ -116,6 +116,13 @@ std::optional<std::string> each_zip_member(const std::string& host_path,
         file, [&](const Member& m) { visit(m); }, begin);
 }
 
+std::optional<std::string> read_zip_comment(const std::string& host_path) {
+    zipfmt::HostFileBytes file(host_path);
+    const auto directory = zipfmt::find_central_directory(file);
+    if (!directory) return std::nullopt;
+    return std::string(zipfmt::archive_comment(file, directory->end_record));
+}
+
 std::optional<ZipDirectory> parse_zip_directory(std::string_view archive) {
     zipfmt::MemoryBytes bytes(archive);
     return read_directory(bytes);

@@ -59,6 +59,9 @@ using DirectoryStart = std::function<void(std::uint64_t members, std::uint64_t b
 std::optional<std::string> each_zip_member(const std::string& host_path,
                                            const std::function<void(const Member&)>& visit,
                                            const DirectoryStart& begin = {});
+// The archive's comment alone, read without its directory; nullopt when the file is not a
+// ZIP archive.
+std::optional<std::string> read_zip_comment(const std::string& host_path);
 // The same for an archive's bytes in memory.
 std::optional<ZipDirectory> parse_zip_directory(std::string_view archive);
 

@@ -58,8 +58,8 @@ std::optional<std::string> make_destination(dos::FileSystem& fs, std::string dir
     return fs.host_path(dir);
 }
 
-void print_comment(const zipfmt::ZipDirectory& dir) {
-    if (!dir.comment.empty()) std::printf("%s\n", archivers::visible_comment(dir.comment).c_str());
+void print_comment(const std::string& comment) {
+    if (!comment.empty()) std::printf("%s\n", archivers::visible_comment(comment).c_str());
 }
 
 } // namespace
@@ -97,10 +97,14 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     // The whole archive is listed as its directory is read, never held whole; members named
     // are chosen as it is read, and only they kept.
     const auto v = find_switch(t, 'v');
-    const bool whole_listing = v && t.words.size() == 1 && !has(t, 'q');
-    if (whole_listing &&
-        archivers::print_listing(r.archive_name, *archive, archivers::listing_style(*v, true)))
-        return 0;
+    const bool whole_listing = v && t.words.size() == 1;
+    if (whole_listing) {
+        const auto comment = has(t, 'q') ? zipfmt::read_zip_comment(*archive) : std::string();
+        if (comment) print_comment(*comment);
+        if (comment &&
+            archivers::print_listing(r.archive_name, *archive, archivers::listing_style(*v, true)))
+            return 0;
+    }
     std::optional<zipfmt::ZipDirectory> dir;
     std::optional<archivers::MemberMatcher> matcher;
     if (!whole_listing && r.all_members) {
@@ -124,7 +128,7 @@ int run(const std::string& tail, dos::FileSystem& fs) {
     r.archive = *archive;
     r.directory = &*dir;
     r.env = archivers::password_env(find_switch(t, 's').value_or(""));
-    if (has(t, 'q')) print_comment(*dir);
+    if (has(t, 'q')) print_comment(dir->comment);
     if (!unreadable_list.empty()) {
         std::printf("PKUNZIP: cannot read the list file %s\n", unreadable_list.c_str());
         return archivers::MISSING_FILE;

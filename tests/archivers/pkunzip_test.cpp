@@ -186,6 +186,20 @@ TEST(Pkunzip, ViewShowsOnlyTheNamedMembers) {
     EXPECT_EQ(out.find("a.txt"), std::string::npos) << out;
 }
 
+// -q puts the archive's comment before the listing of the whole archive, which is still
+// listed as its directory is read.
+TEST(Pkunzip, ViewWithQShowsTheCommentFirst) {
+    Desk d;
+    make_archive(d);
+    archivers::Run note({"zip", "-q", "-z", d.tree.path("work/A.ZIP")});
+    note.input = "the archive's own comment\n";
+    ASSERT_EQ(archivers::run(note).status, 0);
+    const std::string listing = d.pkunzip(" -v A").output;
+    EXPECT_EQ(d.pkunzip(" -vq A").output, "the archive's own comment\n" + listing);
+    d.tree.file("work/N.ZIP", "no archive at all");
+    EXPECT_EQ(d.pkunzip(" -vq N").output, d.pkunzip(" -v N").output);
+}
+
 TEST(Archivers, ExitCodesFollowTheDosPrograms) {
     Desk d;
     make_archive(d);

@@ -100,15 +100,22 @@ int view(const archivers::CommandTail& t, dos::FileSystem& fs, const std::string
                                         archivers::listing_style(modifiers, false))
                    ? 0
                    : not_zip();
-    auto dir = zipfmt::read_zip_directory(archive);
-    if (!dir) return not_zip();
-    if (!specs.empty()) {
-        const archivers::MemberChoice choice = archivers::match_members(*dir, specs);
-        for (const std::string& u : choice.unmatched)
+    // Members named are chosen as the directory is read, and only they kept.
+    std::optional<zipfmt::ZipDirectory> dir;
+    if (specs.empty()) {
+        dir = zipfmt::read_zip_directory(archive);
+    } else {
+        archivers::MemberMatcher matcher(specs);
+        std::vector<zipfmt::Member> chosen;
+        const auto comment = zipfmt::each_zip_member(archive, [&](const zipfmt::Member& m) {
+            if (matcher.matches(m)) chosen.push_back(m);
+        });
+        if (comment) dir = zipfmt::ZipDirectory{std::move(chosen), *comment};
+        for (const std::string& u : dir ? matcher.unmatched() : std::vector<std::string>{})
             std::printf("PKZIP: no member matches %s\n", u.c_str());
-        if (choice.members.empty()) return 12;
-        dir->members = choice.members;
     }
+    if (!dir) return not_zip();
+    if (!specs.empty() && dir->members.empty()) return 12;
     if (technical_listing) return technical(modifiers, archive, dir->members, specs.empty());
     std::fputs(
         archivers::listing(archive_name, *dir, archivers::listing_style(modifiers, false)).c_str(),

@@ -305,6 +305,11 @@ TEST(Pkzip, ViewShowsOnlyTheNamedMembers) {
     EXPECT_NE(technical.find("b.doc"), std::string::npos) << technical;
     EXPECT_EQ(technical.find("a.txt"), std::string::npos) << technical;
     EXPECT_EQ(technical.find(d.tree.root()), std::string::npos) << technical;
+    const auto partly = d.pkzip(" -vb A *.DOC NONE.X");
+    EXPECT_NE(partly.output.find("PKZIP: no member matches NONE.X"), std::string::npos)
+        << partly.output;
+    EXPECT_NE(partly.output.find("b.doc"), std::string::npos) << partly.output;
+    EXPECT_EQ(d.pkzip(" -v A NONE.X").status, 12);
 }
 
 namespace {

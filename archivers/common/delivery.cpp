@@ -5,6 +5,7 @@
 #include "archivers/common/unpacked_path.h"
 #include "archivers/common/visible_text.h"
 #include "dos/dos_name.h"
+#include "dos/host_text.h"
 #include "dos/side_by_side.h"
 #include "zipfmt/file_crc32.h"
 
@@ -68,7 +69,7 @@ class Placer {
         }
         if (e.kind == Entry::Kind::link) {
             out_.list.link(mapped(rel), e.target);
-            note(e.name, ("is a link to " + visible_name(e.target) + ": left out").c_str());
+            note(e.name, ("is a link to " + visible_stored_name(e.target) + ": left out").c_str());
             return;
         }
         if (e.kind == Entry::Kind::other) {
@@ -99,11 +100,11 @@ class Placer {
     }
 
     void note(const std::string& name, const char* what) {
-        std::printf("%s: %s %s\n", tool_.name, visible_name(name).c_str(), what);
+        std::printf("%s: %s %s\n", tool_.name, visible_stored_name(name).c_str(), what);
         out_.changed = true;
     }
     void refuse(const std::string& name, const char* why) {
-        std::printf("%s: %s %s\n", tool_.name, visible_name(name).c_str(), why);
+        std::printf("%s: %s %s\n", tool_.name, visible_stored_name(name).c_str(), why);
         out_.lost = true;
     }
 
@@ -124,7 +125,9 @@ class Placer {
     std::string free_name(const std::string& parent, const std::string& name) const {
         const dos::AliasBasis basis = dos::alias_basis(name);
         for (int n = 1;; ++n) {
-            const std::string candidate = joined(parent, dos::alias_text(basis, n));
+            // The alias is DOS's text, in code page 437; the file is named in UTF-8.
+            const std::string candidate =
+                joined(parent, dos::host_from_cp437(dos::alias_text(basis, n)));
             if (!taken_.count(candidate) && on_disk(candidate) == fs::file_type::not_found)
                 return candidate;
         }

@@ -89,7 +89,7 @@ bool names_are_safe(const Unpacker& tool, const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
         if (!e.climbs && unpacked_path(e.name)) continue;
         std::printf("%s: %s would land outside the destination\n", tool.name,
-                    visible_name(e.name).c_str());
+                    visible_stored_name(e.name).c_str());
         safe = false;
     }
     return safe;

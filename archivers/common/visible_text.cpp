@@ -1,5 +1,8 @@
 #include "archivers/common/visible_text.h"
 
+#include "dos/host_text.h"
+#include "dos/name_code_page.h"
+
 namespace archivers {
 
 namespace {
@@ -62,6 +65,11 @@ std::string visible_name(std::string_view text) {
 
 std::string visible_comment(std::string_view text) {
     return visible(text, true);
+}
+
+std::string visible_stored_name(std::string_view stored) {
+    return visible_name(dos::is_utf8(stored) ? std::string(stored)
+                                             : dos::host_from_code_page(stored));
 }
 
 } // namespace archivers

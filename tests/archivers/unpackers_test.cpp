@@ -424,6 +424,21 @@ TEST(Unpackers, KeepARepeatedNameUnderAFreeDosNameAndSaySo) {
             << exe;
         EXPECT_NE(list.find("\tSAME~1.TXT\n"), std::string::npos) << list;
     }
+    // A name stored in the user's code page is named as its file is called.
+    const testkit::Members umlaut{{"\x8ERGER.TXT", "first"}, {"\x8ERGER.TXT", "second"}};
+    d.tree.file("work/U.LZH", testkit::lzh_bytes(umlaut));
+    d.tree.file("work/U.ARC", testkit::arc_bytes(umlaut));
+    for (const auto& [exe, tail, out] : {std::tuple{"LHA.EXE", " e U OUT4\\", "work/OUT4"},
+                                         {"PKUNPAK.EXE", " U OUT5\\", "work/OUT5"}}) {
+        const auto run = d.run(exe, tail);
+        EXPECT_EQ(files_below(d, out), (std::map<std::string, std::string>{
+                                           {"ÄRGER.TXT", "first"}, {"ÄRGER~1.TXT", "second"}}))
+            << exe;
+        EXPECT_NE(run.output.find("Ärger.txt is there twice: the later one is kept as "
+                                  "ÄRGER~1.TXT\n"),
+                  std::string::npos)
+            << exe << run.output;
+    }
 }
 
 TEST(Unpackers, NamesThatTheMappingMakesOneStayApart) {

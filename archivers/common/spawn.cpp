@@ -2,6 +2,7 @@
 
 #include "archivers/common/abandon.h"
 #include "archivers/common/shown_name.h"
+#include "archivers/common/visible_text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -59,7 +60,7 @@ Outcome run(const Run& r) {
     std::fflush(stdout); // what this program printed comes before the child's output
     int in_pipe[2] = {-1, -1};
     int out_pipe[2] = {-1, -1};
-    const bool piped = r.capture || r.shown_as;
+    const bool piped = r.capture || r.shown_as || r.visible;
     if (r.input && pipe2(in_pipe, O_CLOEXEC) != 0) return out;
     if (piped && pipe2(out_pipe, O_CLOEXEC) != 0) return out;
 
@@ -110,11 +111,18 @@ Outcome run(const Run& r) {
     if (piped) {
         std::optional<ShownName> shown;
         if (r.shown_as) shown.emplace(r.shown_as->first, r.shown_as->second);
-        auto take = [&](const std::string& text) {
+        VisibleLines visible;
+        auto pass = [&](const std::string& text) {
             if (r.capture)
                 out.output += text;
             else
                 write_all(1, text);
+        };
+        auto take = [&](const std::string& text) {
+            if (r.visible)
+                pass(visible.feed(text));
+            else
+                pass(text);
         };
         char buf[65536];
         for (;;) {
@@ -133,6 +141,7 @@ Outcome run(const Run& r) {
             }
         }
         if (shown) take(shown->finish());
+        if (r.visible) pass(visible.finish());
         ::close(out_pipe[0]);
     }
     if (feeder.joinable()) feeder.join();

@@ -22,6 +22,7 @@ struct Run {
     // as this DOS name (archivers/common/shown_name.h).
     std::optional<std::pair<std::string, std::string>> shown_as;
     bool quiet_errors = false; // drop standard error
+    bool visible = false;      // the output passed on with its control characters made visible
 };
 
 struct Outcome {

@@ -67,6 +67,21 @@ std::string visible_comment(std::string_view text) {
     return visible(text, true);
 }
 
+std::string VisibleLines::feed(std::string_view bytes) {
+    pending_.append(bytes);
+    const std::size_t end = pending_.rfind('\n');
+    if (end == std::string::npos) return {};
+    std::string shown = visible_comment(std::string_view(pending_).substr(0, end + 1));
+    pending_.erase(0, end + 1);
+    return shown;
+}
+
+std::string VisibleLines::finish() {
+    std::string shown = visible_comment(pending_);
+    pending_.clear();
+    return shown;
+}
+
 std::string visible_stored_name(std::string_view stored) {
     return visible_name(dos::is_utf8(stored) ? std::string(stored)
                                              : dos::host_from_code_page(stored));

@@ -11,6 +11,17 @@ namespace archivers {
 // sequence they stand for (^[[ for CSI). A comment keeps its line breaks (CR LF as LF) and tabs.
 std::string visible_name(std::string_view text);
 std::string visible_comment(std::string_view text);
+// visible_comment over text that comes in pieces: what it gives back ends at a line's end,
+// so that no character is cut in two; finish() gives the rest.
+class VisibleLines {
+  public:
+    std::string feed(std::string_view bytes);
+    std::string finish();
+
+  private:
+    std::string pending_;
+};
+
 // A name as an archive stored it, shown as the file it names is called: read in the user's
 // code page (dos/name_code_page.h) where it is not UTF-8, then made visible.
 std::string visible_stored_name(std::string_view stored);

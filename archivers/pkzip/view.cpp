@@ -74,11 +74,13 @@ int technical(const std::string& modifiers, const std::string& archive,
         for (const auto& m : members) zipinfo.argv.push_back(archivers::unzip_literal(m.name));
     zipinfo.cwd = path.parent_path().string();
     zipinfo.env = archivers::password_env("");
-    zipinfo.capture = true;
+    // Its listing goes on to the screen as it comes, unless entries are to be taken from it.
+    zipinfo.capture = by_host_names;
+    zipinfo.visible = !by_host_names;
     const archivers::Outcome shown = archivers::run(zipinfo);
-    const std::string listing =
-        by_host_names ? chosen_entries(shown.output, members) : shown.output;
-    std::fputs(archivers::visible_comment(listing).c_str(), stdout);
+    if (by_host_names)
+        std::fputs(archivers::visible_comment(chosen_entries(shown.output, members)).c_str(),
+                   stdout);
     return shown.status;
 }
 
@@ -100,6 +102,16 @@ int view(const archivers::CommandTail& t, dos::FileSystem& fs, const std::string
                                         archivers::listing_style(modifiers, false))
                    ? 0
                    : not_zip();
+    // zipinfo's own listing of the whole archive needs no member held, unless a member's
+    // host name is not zipinfo's reading of its stored name.
+    if (specs.empty() && technical_listing) {
+        bool by_host_names = false;
+        const auto read = zipfmt::each_zip_member(archive, [&](const zipfmt::Member& m) {
+            by_host_names = by_host_names || m.named_here();
+        });
+        if (!read) return not_zip();
+        if (!by_host_names) return technical(modifiers, archive, {}, true);
+    }
     // Members named are chosen as the directory is read, and only they kept.
     std::optional<zipfmt::ZipDirectory> dir;
     if (specs.empty()) {

@@ -52,6 +52,18 @@ TEST(VisibleText, ControlCharactersShowAsCaretForms) {
         EXPECT_EQ(archivers::visible_name(r.text), r.name) << r.text;
         EXPECT_EQ(archivers::visible_comment(r.text), r.comment) << r.text;
     }
+    // Output that comes in pieces, cut inside a line, a CR LF and a UTF-8 character, is shown
+    // as it would be whole.
+    std::string whole;
+    for (const auto& r : rows) whole += std::string(r.text) + "\r\n";
+    for (const std::size_t piece : {1, 2, 3, 7, 64}) {
+        archivers::VisibleLines lines;
+        std::string shown;
+        for (std::size_t at = 0; at < whole.size(); at += piece)
+            shown += lines.feed(std::string_view(whole).substr(at, piece));
+        shown += lines.finish();
+        EXPECT_EQ(shown, archivers::visible_comment(whole)) << piece;
+    }
 }
 
 TEST(Listing, LongNamesAndHostileTextsStayWholeOnTheirLines) {

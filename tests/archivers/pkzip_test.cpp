@@ -1,4 +1,5 @@
 #include "tests/archivers/archiver_run.h"
+#include "tests/testkit/named_archives.h"
 #include "zipfmt/zip_directory.h"
 
 #include <csignal>
@@ -310,6 +311,19 @@ TEST(Pkzip, ViewShowsOnlyTheNamedMembers) {
         << partly.output;
     EXPECT_NE(partly.output.find("b.doc"), std::string::npos) << partly.output;
     EXPECT_EQ(d.pkzip(" -v A NONE.X").status, 12);
+}
+
+// zipinfo's listing of the whole archive goes on to the screen as it comes, with a control
+// character of a name made visible.
+TEST(Pkzip, TheTechnicalListingOfTheWholeArchiveShowsNoControlCharacter) {
+    Desk d;
+    d.tree.file("work/NAMES.ZIP",
+                testkit::named_archive({{"bell\x07.txt", "ring\n"}, {"plain.txt", "plain\n"}}));
+    const auto out = d.pkzip(" -vt NAMES");
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_NE(out.output.find("\n  bell^G.txt\n"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("\n  plain.txt\n"), std::string::npos) << out.output;
+    EXPECT_EQ(out.output.find('\x07'), std::string::npos) << out.output;
 }
 
 namespace {

@@ -67,7 +67,10 @@ Outcome run(const Run& r) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (r.input) posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-    if (piped) posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    if (piped)
+        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+    else if (r.output_fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, r.output_fd, 1);
     if (r.quiet_errors)
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     else if (r.shown_as)

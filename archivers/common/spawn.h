@@ -18,6 +18,7 @@ struct Run {
     std::map<std::string, std::string> env; // set (or, with an empty value, removed)
     std::optional<std::string> input;       // fed to standard input; else inherited
     bool capture = false;                   // collect standard output instead of passing it on
+    int output_fd = -1;                     // else write standard output to this file
     // Output and errors passed on together, in the order written, with this host name shown
     // as this DOS name (archivers/common/shown_name.h).
     std::optional<std::pair<std::string, std::string>> shown_as;

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -100,33 +102,66 @@ void restore_write_access(const Targets& before) {
     }
 }
 
-// The members' bytes in the order of -e, each followed by the separator; a member that
-// cannot be extracted (a wrong password, a damaged entry) is left out and its status kept.
-archivers::Outcome members_bytes(const Request& given, const std::string& separator) {
+// The members' bytes in the order of -e, each followed by the separator, written to the file
+// `to` as unzip gives them; a member that cannot be extracted (a wrong password, a damaged
+// entry) is cut off again and its status kept. The exit status, 50 when the file cannot
+// be written.
+int members_bytes(const Request& given, const std::string& separator, int to) {
     const ChosenCopy copy(given, std::filesystem::temp_directory_path().string());
-    if (!copy.request()) return {50, {}};
+    if (!copy.request()) return 50;
     const Request& r = *copy.request();
-    archivers::Outcome all{0, {}};
+    int status = 0;
     for (const auto& m : in_order(r)) {
+        const off_t before = ::lseek(to, 0, SEEK_END);
         archivers::Run unzip{{"unzip", "-p", archivers::unzip_archive_literal(r.archive),
                               archivers::unzip_literal(m.name)}};
         unzip.env = r.env;
-        unzip.capture = true;
-        const archivers::Outcome one = archivers::run(unzip);
-        if (one.status != 0) {
-            if (all.status == 0) all.status = one.status;
-            continue;
+        unzip.output_fd = to;
+        const int one = archivers::run(unzip).status;
+        if (one != 0 && status == 0) status = one;
+        const bool kept = one == 0 ? ::write(to, separator.data(), separator.size()) ==
+                                         static_cast<ssize_t>(separator.size())
+                                   : ::ftruncate(to, before) == 0;
+        if (before < 0 || !kept) {
+            std::printf("PKUNZIP: cannot write the members' bytes: %s\n", std::strerror(errno));
+            return 50;
         }
-        all.output += one.output + separator;
     }
-    return all;
+    return status;
 }
 
-void page(const std::string& text) {
+// A work file of the members' bytes, with no name, gone with the run.
+class BytesFile {
+  public:
+    BytesFile() {
+        std::string name = (std::filesystem::temp_directory_path() / "qixshow.XXXXXX").string();
+        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd_ >= 0) ::unlink(name.c_str());
+    }
+    ~BytesFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    BytesFile(const BytesFile&) = delete;
+    BytesFile& operator=(const BytesFile&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_ = -1;
+};
+
+// The file's bytes to standard output, a screen at a time when paged.
+void show(int fd, bool paged) {
+    ::lseek(fd, 0, SEEK_SET);
     int lines = 0;
-    for (char c : text) {
-        std::fputc(c, stdout);
-        if (c == '\n' && ++lines == 23) {
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) {
+        if (!paged) {
+            std::fwrite(buf, 1, static_cast<std::size_t>(n), stdout);
+            continue;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            std::fputc(buf[i], stdout);
+            if (buf[i] != '\n' || ++lines < 23) continue;
             lines = 0;
             std::printf("-- More -- (Enter) ");
             std::fflush(stdout);
@@ -196,34 +231,34 @@ int test(const Request& given) {
 }
 
 int to_console(const Request& r, bool paged) {
-    const archivers::Outcome text = members_bytes(r, "");
-    if (paged)
-        page(text.output);
-    else
-        std::fwrite(text.output.data(), 1, text.output.size(), stdout);
+    const BytesFile bytes;
+    if (bytes.fd() < 0) return 50;
     std::fflush(stdout);
-    return text.status;
+    const int status = members_bytes(r, "", bytes.fd());
+    show(bytes.fd(), paged);
+    std::fflush(stdout);
+    return status;
 }
 
 int to_printer(const Request& r, const std::string& modifiers) {
     const bool ascii = modifiers.find('a') != std::string::npos;
     if (modifiers.find_first_of("c1234") != std::string::npos)
         archivers::note("the printer port is the host's: the print queue decides where it prints");
-    const archivers::Outcome data = members_bytes(r, ascii ? "\f" : "");
-    if (data.output.empty()) return data.status;
     char name[] = "/tmp/qixprint.XXXXXX";
     const int fd = ::mkstemp(name);
     if (fd < 0) return 50;
-    const bool written = ::write(fd, data.output.data(), data.output.size()) ==
-                         static_cast<ssize_t>(data.output.size());
+    const int extracted = members_bytes(r, ascii ? "\f" : "", fd);
+    const bool any = ::lseek(fd, 0, SEEK_END) > 0;
     ::close(fd);
-    const int status = written ? archivers::run({{print_command(), name}}).status : -1;
+    const int status =
+        extracted == 50 || !any ? 0 : archivers::run({{print_command(), name}}).status;
     ::unlink(name);
+    if (extracted == 50 || !any) return extracted;
     if (status != 0) {
         std::printf("PKUNZIP: the print queue did not take the files\n");
         return 50;
     }
-    return data.status;
+    return extracted;
 }
 
 } // namespace pkunzip

@@ -178,6 +178,30 @@ TEST(Pkunzip, PasswordsAndTheirFailuresReachEveryOutput) {
     EXPECT_FALSE(d.tree.exists("printed"));
 }
 
+// A member whose data is damaged reaches neither the console nor the printer, not even the
+// part unzip wrote before it found the damage; the members before it do.
+TEST(Pkunzip, ADamagedMemberIsCutOffTheConsoleAndThePrinter) {
+    Desk d;
+    d.tree.file("work/a.txt", "alpha\n");
+    d.tree.file("work/b.txt", std::string(100000, 'b'));
+    archivers::Run zip({"zip", "-q", "-0", "D.ZIP", "a.txt", "b.txt"});
+    zip.cwd = d.work;
+    ASSERT_EQ(archivers::run(zip).status, 0);
+    std::string bytes = d.tree.read("work/D.ZIP");
+    const std::size_t data = bytes.find(std::string(1000, 'b'));
+    ASSERT_NE(data, std::string::npos);
+    bytes[data + 50000] = 'c';
+    d.tree.file("work/D.ZIP", bytes);
+    const auto console = d.pkunzip(" -c D");
+    EXPECT_EQ(console.status, 2);
+    EXPECT_EQ(console.output.find("bbbb"), std::string::npos);
+    EXPECT_EQ(console.output.substr(0, 6), "alpha\n");
+    d.tree.file("lp", "#!/bin/sh\ncat \"$1\" >> " + d.tree.path("printed") + "\n");
+    chmod(d.tree.path("lp").c_str(), 0755);
+    EXPECT_EQ(d.run("PKUNZIP.EXE", " -pa D", "", {{"QIX_LP", d.tree.path("lp")}}).status, 2);
+    EXPECT_EQ(d.tree.read("printed"), "alpha\n\f");
+}
+
 TEST(Pkunzip, ViewShowsOnlyTheNamedMembers) {
     Desk d;
     make_archive(d);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,11 +105,11 @@ void restore_write_access(const Targets& before) {
 
 // The members' bytes in the order of -e, each followed by the separator, written to the file
 // `to` as unzip gives them; a member that cannot be extracted (a wrong password, a damaged
-// entry) is cut off again and its status kept. The exit status, 50 when the file cannot
-// be written.
-int members_bytes(const Request& given, const std::string& separator, int to) {
+// entry) is cut off again and its status kept. The exit status; nullopt when the members
+// could not be reached or the file written (a message says so).
+std::optional<int> members_bytes(const Request& given, const std::string& separator, int to) {
     const ChosenCopy copy(given, std::filesystem::temp_directory_path().string());
-    if (!copy.request()) return 50;
+    if (!copy.request()) return std::nullopt;
     const Request& r = *copy.request();
     int status = 0;
     for (const auto& m : in_order(r)) {
@@ -124,7 +125,7 @@ int members_bytes(const Request& given, const std::string& separator, int to) {
                                    : ::ftruncate(to, before) == 0;
         if (before < 0 || !kept) {
             std::printf("PKUNZIP: cannot write the members' bytes: %s\n", std::strerror(errno));
-            return 50;
+            return std::nullopt;
         }
     }
     return status;
@@ -234,10 +235,11 @@ int to_console(const Request& r, bool paged) {
     const BytesFile bytes;
     if (bytes.fd() < 0) return 50;
     std::fflush(stdout);
-    const int status = members_bytes(r, "", bytes.fd());
+    const auto status = members_bytes(r, "", bytes.fd());
+    if (!status) return 50;
     show(bytes.fd(), paged);
     std::fflush(stdout);
-    return status;
+    return *status;
 }
 
 int to_printer(const Request& r, const std::string& modifiers) {
@@ -247,18 +249,17 @@ int to_printer(const Request& r, const std::string& modifiers) {
     char name[] = "/tmp/qixprint.XXXXXX";
     const int fd = ::mkstemp(name);
     if (fd < 0) return 50;
-    const int extracted = members_bytes(r, ascii ? "\f" : "", fd);
-    const bool any = ::lseek(fd, 0, SEEK_END) > 0;
+    const auto extracted = members_bytes(r, ascii ? "\f" : "", fd);
+    const bool any = extracted && ::lseek(fd, 0, SEEK_END) > 0;
     ::close(fd);
-    const int status =
-        extracted == 50 || !any ? 0 : archivers::run({{print_command(), name}}).status;
+    const int status = any ? archivers::run({{print_command(), name}}).status : 0;
     ::unlink(name);
-    if (extracted == 50 || !any) return extracted;
+    if (!extracted) return 50;
     if (status != 0) {
         std::printf("PKUNZIP: the print queue did not take the files\n");
         return 50;
     }
-    return extracted;
+    return *extracted;
 }
 
 } // namespace pkunzip

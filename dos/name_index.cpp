@@ -189,10 +189,9 @@ std::shared_ptr<const NameIndex> NameIndex::open(const DirStamp& now) {
             : MAP_FAILED;
     ::close(fd);
     if (map == MAP_FAILED) return nullptr;
-    // The pages around a lookup come with it: an index no longer in memory (after a restart)
-    // is then read in large pieces, where a page a lookup made a thousand names take longer
-    // than reading the directory.
-    ::madvise(map, static_cast<std::size_t>(st.st_size), MADV_NORMAL);
+    // Read as the system reads ahead, the pages around a lookup coming with it: an index no
+    // longer in memory (after a restart) is then read in large pieces, where a page a lookup
+    // made a thousand names take longer than reading the directory.
     std::shared_ptr<const NameIndex> index(
         new NameIndex(static_cast<const char*>(map), static_cast<std::size_t>(st.st_size)));
     const Layout& l = *index->head_;

@@ -19,6 +19,12 @@ std::map<std::string, std::string> password_env(const std::string& password) {
     // apart from -P unless it begins with a quote, which would open a quoted word; unzip
     // takes it glued on, which also keeps a leading "-" or "=" its own.
     if (password.empty()) return {{"ZIPOPT", ""}, {"UNZIP", ""}, {"UNZIPOPT", ""}, {"ZIPINFO", ""}};
+    // A password typed at the terminal may hold blanks: both take it in quotes, apart from -P.
+    if (password.find_first_of(" \t") != std::string::npos)
+        return {{"ZIPOPT", "-P \"" + password + "\""},
+                {"UNZIP", "-P \"" + password + "\""},
+                {"UNZIPOPT", ""},
+                {"ZIPINFO", ""}};
     const bool glue = password.front() == '"';
     return {{"ZIPOPT", (glue ? "-P" : "-P ") + password},
             {"UNZIP", "-P" + password},
@@ -27,7 +33,9 @@ std::map<std::string, std::string> password_env(const std::string& password) {
 }
 
 bool zip_takes_password(const std::string& password) {
-    return !password.starts_with("-");
+    const bool blanks = password.find_first_of(" \t") != std::string::npos;
+    return !password.starts_with("-") &&
+           !(blanks && password.find_first_of("\"\\") != std::string::npos);
 }
 
 namespace {

@@ -46,7 +46,8 @@ std::string commit_failure_text(const ArchiveWork& work, ArchiveWork::Commit res
 // The environment that gives Info-ZIP the password without an argument list: zip reads
 // options from ZIPOPT and unzip from UNZIP; a user's own settings there are cleared.
 std::map<std::string, std::string> password_env(const std::string& password);
-// zip reads a password that begins with "-" from ZIPOPT as another option.
+// zip reads a password that begins with "-" from ZIPOPT as another option, and one with
+// blanks only in quotes, which then cannot hold a quote or a backslash.
 bool zip_takes_password(const std::string& password);
 
 // A copy written out to the disk as a new file (never through a name that exists); the

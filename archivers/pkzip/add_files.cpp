@@ -3,6 +3,7 @@
 #include "archivers/common/file_specs.h"
 #include "archivers/common/notes.h"
 #include "archivers/common/spawn.h"
+#include "archivers/common/typed_password.h"
 #include "archivers/common/visible_text.h"
 #include "archivers/pkzip/comments.h"
 #include "archivers/pkzip/pkzip.h"
@@ -46,13 +47,20 @@ struct ZipOptions {
     std::string work_dir; // -b
 };
 
+// A password zip cannot be given, said.
+bool refused(const std::string& password) {
+    if (archivers::zip_takes_password(password)) return false;
+    std::printf(password.starts_with("-")
+                    ? "PKZIP: a password cannot begin with \"-\"\n"
+                    : "PKZIP: a password with blanks cannot hold a quote or a backslash\n");
+    return true;
+}
+
 std::optional<ZipOptions> zip_options(const CommandTail& t, dos::FileSystem& fs) {
     ZipOptions o;
     const std::string move = find_switch(t, 'm').value_or("");
     if (has(t, 'u') || has(t, 'i') || move == "u") o.flags.push_back("-u");
     if (has(t, 'f') || move == "f") o.flags.push_back("-f");
-    // -s without a password: zip asks for it at the terminal, as the DOS program did.
-    if (find_switch(t, 's') == std::string()) o.flags.push_back("-e");
     if (const auto e = find_switch(t, 'e')) {
         const bool fast = e->find('s') != std::string::npos;
         const bool mixed = e->find_first_of("ab") != std::string::npos;
@@ -210,14 +218,10 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
     bool lists_ok = true;
     const archivers::SpecRules rules = spec_rules(t, fs, lists_ok);
     if (!lists_ok) return archivers::MISSING_FILE;
-    const auto options = zip_options(t, fs);
+    auto options = zip_options(t, fs);
     if (!options) return archivers::BAD_PARAMETERS;
-
-    const std::string password = find_switch(t, 's').value_or("");
-    if (!archivers::zip_takes_password(password)) {
-        std::printf("PKZIP: a password cannot begin with \"-\"\n");
-        return archivers::BAD_PARAMETERS;
-    }
+    std::string password = find_switch(t, 's').value_or("");
+    if (refused(password)) return archivers::BAD_PARAMETERS;
 
     archivers::ArchiveWork work(archive, options->work_dir);
     if (!work.ready()) {
@@ -239,6 +243,16 @@ int add_files(const CommandTail& t, dos::FileSystem& fs, const std::string& arch
         return archivers::BAD_PARAMETERS;
     }
 
+    // -s without a password: the password is asked for at the terminal, as the DOS program
+    // did, here and once. zip would ask at each of its runs (one a directory the names start
+    // from, one for empty directories), and unzip again where a move tests the new archive.
+    // Without a terminal here, zip is left to ask.
+    if (find_switch(t, 's') == std::string())
+        if (const auto typed = archivers::ask_password("PKZIP")) {
+            if (typed->empty() || refused(*typed)) return archivers::BAD_PARAMETERS;
+            password = *typed;
+        }
+    if (find_switch(t, 's') == std::string() && password.empty()) options->flags.push_back("-e");
     const auto env = archivers::password_env(password);
     int status = run_zip(found.files, *options, work.path(), env);
     if ((status == 0 || status == UNREADABLE) && !found.empty_dirs.empty()) {

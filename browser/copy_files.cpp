@@ -94,7 +94,10 @@ void destination_command(frame::Program& p, Browser& b, OpKind kind) {
             cells.marked = files_marked(left, cells.marked.width);
             work_on(p, window != nullptr, cells, kind, file_name(e), mode);
         });
-        if (window) show_stopped(p, cells.marked.ref(), cells.marked.width, remaining, end);
+        if (window)
+            show_stopped(p, cells.marked.ref(), cells.marked.width, remaining, end);
+        else
+            show_stopped(p, remaining, end);
         remaining = end.remaining;
     }
     close();

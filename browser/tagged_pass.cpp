@@ -1,6 +1,7 @@
 #include "browser/tagged_pass.h"
 
 #include "browser/list_model.h"
+#include "browser/operation_windows.h"
 #include "pc/key_codes.h"
 
 namespace browser {
@@ -40,6 +41,15 @@ void show_stopped(frame::Program& p, qix::TextRef cell, int width, std::int64_t 
                         width));
     p.ui.SHOW_FIELDS();
     p.ui.WAIT_KEY();
+}
+
+void show_stopped(frame::Program& p, std::int64_t tagged, const PassEnd& end) {
+    if (!end.stopped) return;
+    qix::FixedText<42> message;
+    ui::Screen window(message_window(message.ref()));
+    p.ui.OPEN_SCREEN(window);
+    show_stopped(p, message.ref(), message.width, tagged, end);
+    p.ui.CLOSE_SCREEN(window);
 }
 
 void read_after_pass(frame::Program& p, Browser& b, std::int64_t remaining) {

@@ -25,6 +25,8 @@ PassEnd tagged_pass(frame::Program& p, Browser& b, std::int64_t remaining,
 // tagged files were done, until a key is pressed.
 void show_stopped(frame::Program& p, qix::TextRef cell, int width, std::int64_t tagged,
                   const PassEnd& end);
+// The same for a pass with no window of its own (rename), in the message window.
+void show_stopped(frame::Program& p, std::int64_t tagged, const PassEnd& end);
 
 // The end of a command that worked on files: the window back on the first entry, the tagged
 // count the files left, and the directory read again (which drops every tag).

@@ -164,6 +164,20 @@ TEST_F(FileOps, SeveralFilesOntoOneNameAreRefusedWithEveryFileStillThere) {
     }
 }
 
+// A rename has no window of its own: a stopped pass says how far it came in the message
+// window, until a key.
+TEST_F(FileOps, AStoppedRenameSaysHowFarItCame) {
+    tree.dir("c/WORK/SUB");
+    keys({key::DOWN, key::DOWN, ' ', ' ', ' ', 'R'});
+    type("SUB");
+    keys({key::ENTER, key::ESC, LATER, key::ENTER, key::ESC});
+    EXPECT_TRUE(browse());
+    EXPECT_EQ(waits_showing(MSG_ROW + 1, MSG_COL + 2 + (42 - 26) / 2, "Stopped: 0 of 3 files done"),
+              1);
+    EXPECT_TRUE(tree.exists("c/WORK/A.TXT"));
+    EXPECT_FALSE(tree.exists("c/WORK/SUB/A.TXT"));
+}
+
 TEST_F(FileOps, RenameGivesTheHighlightedFileItsNewName) {
     keys({key::DOWN, key::DOWN, 'R'});
     type("NEW.TXT");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/statvfs.h>
 
 namespace pkunzip {
 
@@ -24,14 +25,23 @@ std::uint16_t host_for_utf8(std::uint16_t made_by) {
 
 // unzip's own matching, measured at some 4.7 ns for each name it is given and each member
 // of the archive, against a copy at some 5 us a member and a nanosecond a byte: the copy is
-// made where it costs less than half the matching, and the matching more than 20 ms.
-bool cheaper_over_a_copy(const Request& r, const std::vector<const zipfmt::Member*>& chosen) {
+// made where it costs less than half the matching, and the matching more than 20 ms. It
+// takes room beside the files the run writes, so it is made only where it is small and
+// leaves most of the room free.
+bool cheaper_over_a_copy(const Request& r, const std::vector<const zipfmt::Member*>& chosen,
+                         const std::string& parent) {
+    constexpr std::uint64_t LARGEST_COPY = 256u << 20;
     if (r.all_members) return false;
+    std::uint64_t packed = 0;
+    for (const zipfmt::Member* m : chosen) packed += m->packed;
     const double matching_ns =
         4.0 * static_cast<double>(r.archive_members) * static_cast<double>(r.members.size());
-    double copying_ns = 5'000.0 * static_cast<double>(chosen.size());
-    for (const zipfmt::Member* m : chosen) copying_ns += static_cast<double>(m->packed);
-    return matching_ns > 20e6 && 2 * copying_ns < matching_ns;
+    const double copying_ns =
+        5'000.0 * static_cast<double>(chosen.size()) + static_cast<double>(packed);
+    struct statvfs room {};
+    return matching_ns > 20e6 && 2 * copying_ns < matching_ns && packed <= LARGEST_COPY &&
+           ::statvfs(parent.c_str(), &room) == 0 &&
+           static_cast<std::uint64_t>(room.f_bavail) * room.f_frsize / 4 >= packed;
 }
 
 } // namespace
@@ -47,7 +57,7 @@ ChosenCopy::ChosenCopy(const Request& r, const std::string& parent) : given_(r) 
     }
     const bool renamed =
         std::any_of(chosen.begin(), chosen.end(), [](const auto* m) { return m->named_here(); });
-    if (!renamed && !cheaper_over_a_copy(r, chosen)) return;
+    if (!renamed && !cheaper_over_a_copy(r, chosen, parent)) return;
     std::vector<zipfmt::MemberCopy> copies;
     copies.reserve(chosen.size());
     for (const zipfmt::Member* m : chosen) {

@@ -1,6 +1,7 @@
 #include "archivers/common/typed_password.h"
 
 #include "archivers/common/abandon.h"
+#include "dos/safe_replace.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,12 +16,7 @@ namespace archivers {
 namespace {
 
 void say(int tty, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(tty, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
+    dos::write_all(tty, text.data(), text.size());
 }
 
 // One line typed after the prompt; nullopt when the run is abandoned meanwhile or the

@@ -300,11 +300,7 @@ std::optional<std::vector<DirEntry>> FileSystem::list(std::string_view dir,
             hosts.push_back(wanted[i].host);
             continue;
         }
-        const std::uint8_t a = kind == DT_DIR   ? attr::DIRECTORY
-                               : kind == DT_REG ? attr::ARCHIVE
-                                                : attr::SYSTEM;
-        looked[i] = {{.attr = static_cast<std::uint8_t>(a | hidden_name_attr(wanted[i].host))},
-                     true};
+        looked[i] = {{.attr = kind_attributes(wanted[i].host, kind)}, true};
     }
     const std::vector<Impl::Looked> read = impl_->facts_in(host, hosts);
     for (std::size_t i = 0; i < read.size(); ++i) looked[unknown[i]] = read[i];

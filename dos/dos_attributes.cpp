@@ -3,6 +3,7 @@
 #include "dos/file_system.h"
 
 #include <algorithm>
+#include <dirent.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +38,13 @@ std::uint8_t dos_attributes(std::string_view host_name, const struct stat& st, c
     else
         a |= attr::SYSTEM;
     if (read_only_fs || !w.may_write(st)) a |= attr::READ_ONLY;
+    return a | hidden_name_attr(host_name);
+}
+
+std::uint8_t kind_attributes(std::string_view host_name, std::uint8_t d_type) {
+    const std::uint8_t a = d_type == DT_DIR   ? attr::DIRECTORY
+                           : d_type == DT_REG ? attr::ARCHIVE
+                                              : attr::SYSTEM;
     return a | hidden_name_attr(host_name);
 }
 

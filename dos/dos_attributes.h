@@ -18,6 +18,9 @@ struct Writer {
 
 // HIDDEN for a dot-name, else 0.
 std::uint8_t hidden_name_attr(std::string_view host_name);
+// The kind attributes alone (directory, archive for a plain file, system, hidden) from the
+// kind a directory listing gives (d_type), which must be neither a link nor unknown.
+std::uint8_t kind_attributes(std::string_view host_name, std::uint8_t d_type);
 
 // Directory, read-only, hidden (dot-names), system (devices, sockets, fifos), archive
 // (regular files).
